@@ -1,0 +1,29 @@
+#include "common/Platform.h"
+
+#include "Version.h"
+
+namespace sverzo {
+
+namespace {
+IPlatform* g_platform = nullptr;
+}
+
+IPlatform& Platform()
+{
+    Q_ASSERT(g_platform != nullptr);
+    return *g_platform;
+}
+
+IPlatform* SetPlatform(IPlatform* platform)
+{
+    IPlatform* previous = g_platform;
+    g_platform = platform;
+    return previous;
+}
+
+VersionNumbers BuildVersion()
+{
+    return {SVERZO_VERSION_MAJOR, SVERZO_VERSION_MINOR, SVERZO_VERSION_PATCH};
+}
+
+} // namespace sverzo

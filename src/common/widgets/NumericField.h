@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+
+class QLineEdit;
+
+namespace sverzo {
+
+// Gives the box the focus and selects its whole text; never fails.
+void SelectText(QLineEdit* box);
+
+// The numeric-field behaviour as one piece any text box can be given: the whole text is
+// selected when the box gets the focus, and typed characters pass the key filter
+// (IsValidKey; a full stop or comma becomes the first character of the decimal
+// separator; anything else is discarded with a beep). Keys that produce no character
+// (arrows, Delete, Home, End, function keys) are never filtered. The filter is owned by
+// the box.
+class NumericField : public QObject {
+public:
+    static NumericField* Attach(QLineEdit* box);
+
+    // The code the box receives for a typed 8-bit character code: 0 discards it.
+    static int FilterKey(int keyCode);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit NumericField(QLineEdit* box);
+    QLineEdit* box_;
+};
+
+} // namespace sverzo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "common/Platform.h"
+
+namespace sverzo {
+
+// The real desktop: QMessageBox, QInputDialog, QApplication::beep, QDialog::exec and
+// the executable's own path and version.
+class QtPlatform : public IPlatform {
+public:
+    int MsgBox(const QString& prompt, int style, const QString& title = QString()) override;
+    QString InputBox(const QString& prompt, const QString& title) override;
+    void Beep() override;
+    void ShowModal(QDialog& window) override;
+    QString ExeFolder() override;
+    QString ExeName() override;
+    VersionNumbers Version() override;
+};
+
+// The prompt as the toolkit shows it: each lone carriage return becomes a line break.
+QString PromptForDisplay(const QString& prompt);
+
+} // namespace sverzo

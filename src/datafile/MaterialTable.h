@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include <QString>
+
+namespace sverzo {
+
+// One material: its name (an XML element name in the data file) and its resistivity
+// in ohm metres, as text with the user's decimal separator.
+struct MaterialRow {
+    QString name;
+    QString resistivity;
+    bool operator==(const MaterialRow&) const = default;
+};
+
+// The material table: rows from 0, in list order. A usable table has at least one row
+// and no row with an empty resistivity.
+using MaterialTable = std::vector<MaterialRow>;
+
+} // namespace sverzo

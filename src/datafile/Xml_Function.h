@@ -1,0 +1,47 @@
+#pragma once
+
+// The data file "Prog_Data.xml": single values, the material list read and the
+// material list save with the full rewrite. Every operation loads the file into a
+// fresh document and discards it; nothing is cached, nothing is shown.
+
+#include <QString>
+
+#include "datafile/MaterialTable.h"
+
+namespace sverzo {
+
+class XmlDocument;
+
+// The data file's name beside the executable.
+inline QString DataFileName() { return QStringLiteral("Prog_Data.xml"); }
+
+// Folder + separator (only when missing) + file name.
+QString FormFullPath(const QString& folder, const QString& fileName);
+
+// Reads the text of the first element at the slash path. False and an empty value on
+// no file, a file that does not parse, or no element.
+bool GetXmlValue(const QString& folder, const QString& fileName, const QString& path,
+                 QString& value);
+
+// Replaces the content of the first element at the path and saves the file atomically.
+// False, and the file untouched, on any failure; a missing file is never created.
+bool SetXmlValue(const QString& folder, const QString& fileName, const QString& path,
+                 const QString& value);
+
+// Reads the material list at the path into table by parsing the list element's
+// serialised lines. False when it cannot; the table keeps its rows when no element
+// matched and holds no rows when one matched but did not parse.
+bool GetArrayNode(const QString& folder, const QString& fileName, const QString& path,
+                  MaterialTable& table);
+
+// Brings the file's material entries in line with the table by name and rewrites the
+// file in its fixed layout with the settings in effect. False (and, with logging on, a
+// log line with the step reached) on any failure; the table is never changed.
+bool SetArrayNode(const QString& folder, const QString& fileName, const MaterialTable& table,
+                  const QString& path);
+
+// The full rewrite of the loaded, changed document to the full path, atomically.
+// Throws Failure on any error, leaving the previous file whole.
+void WriteXmlFile(const XmlDocument& document, const QString& fullPath);
+
+} // namespace sverzo
