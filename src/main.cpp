@@ -1,7 +1,29 @@
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "Version.h"
+#include "app/frmMain.h"
+#include "common/Platform.h"
+#include "common/widgets/QtPlatform.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Sverzo"));
+    QApplication::setApplicationVersion(QStringLiteral(SVERZO_VERSION_STRING));
+
+    // Qt's own dialog buttons in the user's language ("Sì"/"No" on an Italian desktop).
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
+
+    sverzo::QtPlatform platform;
+    sverzo::SetPlatform(&platform);
+
+    sverzo::frmMain window;
+    window.show();
+    return QApplication::exec();
 }

@@ -1,11 +1,25 @@
 #include "common/Platform.h"
 
 #include "Version.h"
+#include "common/RegistryAccess.h"
 
 namespace sverzo {
 
 namespace {
 IPlatform* g_platform = nullptr;
+IRegistry* g_registry = nullptr;
+}
+
+IRegistry& ActiveRegistry()
+{
+    return g_registry != nullptr ? *g_registry : SystemRegistry();
+}
+
+IRegistry* SetActiveRegistry(IRegistry* registry)
+{
+    IRegistry* previous = g_registry;
+    g_registry = registry;
+    return previous;
 }
 
 IPlatform& Platform()

@@ -10,6 +10,8 @@ class QDialog;
 
 namespace sverzo {
 
+class IRegistry;
+
 // Message-box style values (sums of the platform's flags) and answers.
 enum MsgStyle : int {
     kMsgOkOnly = 0,
@@ -54,6 +56,9 @@ public:
 
     // This release's version numbers, as the executable's version data gives them.
     virtual VersionNumbers Version() = 0;
+
+    // The user's digit-grouping character (empty for none), for reading typed numbers.
+    virtual QString DigitGroupSeparator() = 0;
 };
 
 // The platform the program talks to. Never null once main() or a test has set one.
@@ -61,6 +66,12 @@ IPlatform& Platform();
 
 // Replaces the platform (main() and tests); returns the previous one.
 IPlatform* SetPlatform(IPlatform* platform);
+
+// The registry the main window's load step reads; SystemRegistry() unless replaced.
+IRegistry& ActiveRegistry();
+
+// Replaces the registry (tests); nullptr returns to SystemRegistry(). Returns the previous.
+IRegistry* SetActiveRegistry(IRegistry* registry);
 
 // The title every untitled message box carries.
 inline QString ProgramTitle() { return QStringLiteral("Sverzo"); }

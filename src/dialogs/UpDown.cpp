@@ -1,1 +1,1 @@
-// Filled in by its own change.
+#include "dialogs/UpDown.h"

@@ -1,1 +1,8 @@
-// Filled in by its own change.
+#include "dialogs/frmAbout.h"
+
+namespace sverzo {
+
+// Placeholder until the window is built.
+frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {}
+
+} // namespace sverzo

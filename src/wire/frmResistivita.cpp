@@ -1,1 +1,10 @@
-// Filled in by its own change.
+#include "wire/frmResistivita.h"
+
+namespace sverzo {
+
+// Placeholder until the window is built.
+frmResistivita::frmResistivita(frmMain& owner) : owner_(owner) {}
+frmResistivita::~frmResistivita() = default;
+void frmResistivita::Show() {}
+
+} // namespace sverzo

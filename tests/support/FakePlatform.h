@@ -48,6 +48,7 @@ public:
     QString exeFolder;
     QString exeName = QStringLiteral("sverzo");
     VersionNumbers version = BuildVersion();
+    QString groupSeparator;
 
     int MsgBox(const QString& prompt, int style, const QString& title = QString()) override;
     QString InputBox(const QString& prompt, const QString& title) override;
@@ -56,6 +57,7 @@ public:
     QString ExeFolder() override { return exeFolder; }
     QString ExeName() override { return exeName; }
     VersionNumbers Version() override { return version; }
+    QString DigitGroupSeparator() override { return groupSeparator; }
 
 private:
     IPlatform* previous_;

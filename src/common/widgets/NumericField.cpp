@@ -1,1 +1,82 @@
-// Filled in by its own change.
+#include "common/widgets/NumericField.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "common/AppState.h"
+#include "common/Platform.h"
+#include "common/modFunction.h"
+
+namespace sverzo {
+
+void SelectText(QLineEdit* box)
+{
+    if (box == nullptr)
+        return;
+    if (!box->hasFocus())
+        box->setFocus(Qt::OtherFocusReason);
+    box->setSelection(0, static_cast<int>(box->text().size()));
+}
+
+NumericField* NumericField::Attach(QLineEdit* box)
+{
+    auto* field = new NumericField(box);
+    box->installEventFilter(field);
+    return field;
+}
+
+NumericField::NumericField(QLineEdit* box) : QObject(box), box_(box) {}
+
+int NumericField::FilterKey(int keyCode)
+{
+    if (keyCode < 0 || keyCode > 255 || !IsValidKey(static_cast<short>(keyCode)))
+        return 0;
+    const QString converted = ConvDecimal(QString(QChar(keyCode)));
+    // With an empty separator a full stop or comma has nothing to become.
+    if (converted.isEmpty())
+        return 0;
+    return converted.at(0).unicode();
+}
+
+bool NumericField::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != box_)
+        return false;
+
+    if (event->type() == QEvent::FocusIn) {
+        SelectText(box_);
+        // A mouse click places the cursor after the focus arrives; select again once it has.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+            QTimer::singleShot(0, box_, [box = box_] { SelectText(box); });
+        }
+        return false;
+    }
+
+    if (event->type() != QEvent::KeyPress)
+        return false;
+
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QString text = key->text();
+    // Keys that produce no character are never filtered; X11 gives Delete the code 127.
+    if (text.isEmpty() || text == QStringLiteral("\x7f"))
+        return false;
+
+    QString accepted;
+    for (QChar c : text) {
+        const int code = FilterKey(c.unicode());
+        if (code == 0) {
+            Platform().Beep();
+            return true;
+        }
+        accepted.append(QChar(code));
+    }
+    if (accepted == text)
+        return false;
+    box_->insert(accepted);
+    return true;
+}
+
+} // namespace sverzo

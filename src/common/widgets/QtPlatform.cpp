@@ -1,1 +1,96 @@
-// Filled in by its own change.
+#include "common/widgets/QtPlatform.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLocale>
+#include <QMessageBox>
+
+namespace sverzo {
+
+QString PromptForDisplay(const QString& prompt)
+{
+    QString shown = prompt;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+int QtPlatform::MsgBox(const QString& prompt, int style, const QString& title)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title.isEmpty() ? ProgramTitle() : title);
+    box.setText(PromptForDisplay(prompt));
+    box.setTextFormat(Qt::PlainText);
+
+    // Icons: 16 stop, 64 information; both together (80) announce missing input, a warning.
+    const int icon = style & 0x70;
+    if (icon == (kMsgCritical | kMsgInformation))
+        box.setIcon(QMessageBox::Warning);
+    else if (icon == kMsgCritical)
+        box.setIcon(QMessageBox::Critical);
+    else if (icon == 32)
+        box.setIcon(QMessageBox::Question);
+    else if (icon == 48)
+        box.setIcon(QMessageBox::Warning);
+    else if (icon == kMsgInformation)
+        box.setIcon(QMessageBox::Information);
+
+    if ((style & 7) == kMsgYesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return kAnswerOk;
+}
+
+QString QtPlatform::InputBox(const QString& prompt, const QString& title)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), title,
+                                               PromptForDisplay(prompt), QLineEdit::Normal,
+                                               QString(), &ok);
+    return ok ? text : QString();
+}
+
+void QtPlatform::Beep()
+{
+    QApplication::beep();
+}
+
+void QtPlatform::ShowModal(QDialog& window)
+{
+    window.exec();
+}
+
+QString QtPlatform::ExeFolder()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+}
+
+QString QtPlatform::ExeName()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+VersionNumbers QtPlatform::Version()
+{
+    return BuildVersion();
+}
+
+} // namespace sverzo
+
+namespace sverzo {
+
+QString QtPlatform::DigitGroupSeparator()
+{
+    return QLocale::system().groupSeparator();
+}
+
+} // namespace sverzo

@@ -15,6 +15,7 @@ public:
     QString ExeFolder() override;
     QString ExeName() override;
     VersionNumbers Version() override;
+    QString DigitGroupSeparator() override;
 };
 
 // The prompt as the toolkit shows it: each lone carriage return becomes a line break.

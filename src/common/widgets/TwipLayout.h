@@ -7,7 +7,6 @@
 
 #include <vector>
 
-#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -45,11 +44,12 @@ public:
 
     const std::vector<TwipRow>& Rows() const { return rows_; }
 
-    // The space a control's caption needs (text plus the control's own decoration), in
-    // pixels; an empty size for controls without a caption.
-    static QSize CaptionNeed(const QWidget* control);
-    // The rectangle a control's caption may use within a control of the given size.
-    static QSize CaptionRoom(const QWidget* control, QSize controlSize);
+    // True when the control's caption (or, for a text box or list, one line of text)
+    // is fully visible in a control of that size, in the control's current font.
+    static bool CaptionFits(const QWidget* control, QSize size);
+
+    // The controls whose captions do not fit at the factor (empty when all fit).
+    std::vector<const QWidget*> Misfits(double factor) const;
 
 private:
     QWidget* client_;
