@@ -30,6 +30,9 @@ public:
     std::uint32_t lastAccess = 0;
     std::uint32_t lastQuerySize = 0;
     int openKeys = 0;
+    std::int32_t lastRoot = 0;          // root passed to the last CreateKey
+    std::uint32_t lastQueryType = 0;    // type variable as QueryValue received it
+    int createCalls = 0, queryCalls = 0, closeCalls = 0;
 
     long CreateKey(std::int32_t root, const std::string& subKey, std::uint32_t access,
                    RegKey* key) override;
