@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 what=${1:-run}
 
 app_packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libpugixml-dev)
-test_packages=("${app_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev fonts-dejavu-core)
+test_packages=("${app_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev fonts-dejavu-core desktop-file-utils appstream)
 
 need_packages() {
     local missing=()
