@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <QMainWindow>
 
@@ -9,16 +10,20 @@ class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
+class QShortcut;
 
 namespace sverzo {
 
 class TwipLayout;
+struct TwipRow;
 class frmResistivita;
 
 // The main window: start-up, the bow supply calculation and the menu.
 class frmMain : public QMainWindow {
 public:
+    // Builds the controls, runs the load step and sizes the window; show() follows.
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
 
@@ -46,7 +51,9 @@ public:
     QLabel* lblAmpere = nullptr;
     QPushButton* cmdCalc = nullptr;
     QPushButton* cmdExit = nullptr;
+    QMenu* mnuFile = nullptr;
     QAction* mnuExit = nullptr;
+    QMenu* mnuTools = nullptr;
     QAction* mnuCalcR = nullptr;
     QAction* mnuCgf = nullptr;
     QAction* mnuAbout = nullptr;
@@ -63,15 +70,24 @@ public:
     TwipLayout& Layout();
     double LayoutFactor() const { return layoutFactor_; }
 
+    // The client area as the layout table gives it, in twips.
+    static constexpr int kClientWidthTwips = 3630;
+    static constexpr int kClientHeightTwips = 2595;
+
 private:
     void CreateControls();
+    void CreateMenu();
+    void ConnectHandlers();
+    // The layout table, in its order, with the twip numbers as drawn.
+    std::vector<TwipRow> LayoutTable();
+
     std::unique_ptr<TwipLayout> layout_;
     double layoutFactor_ = 1.0;
+    // Enter anywhere in the window presses cmdCalc, the window's default button.
+    QShortcut* returnKey_ = nullptr;
+    QShortcut* enterKey_ = nullptr;
     // The wire-resistance window's object lives from its first opening to the end.
     std::unique_ptr<frmResistivita> resistivita_;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace sverzo

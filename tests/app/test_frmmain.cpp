@@ -1,0 +1,1000 @@
+// The main window driven as the user drives it: start-up with its fallbacks, the bow
+// supply calculation and its failures, the values handed back by the other windows,
+// Enter, Tab, the menu, closing, the layout at two fonts and the screen-reader names.
+
+#include "FakePlatform.h"
+#include "app/frmMain.h"
+#include "common/AppState.h"
+#include "common/Failure.h"
+#include "common/MemoryRegistry.h"
+#include "common/NumberConv.h"
+#include "common/Platform.h"
+#include "common/RegistryAccess.h"
+#include "common/modFunction.h"
+#include "common/widgets/TwipLayout.h"
+#include "datafile/Xml_Function.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <limits>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(std::optional<long>)
+
+using namespace sverzo;
+using sverzo::test::FakePlatform;
+
+namespace {
+
+const std::string kIntl = "Control Panel\\International";
+const QString kLogPrefixCalc = QStringLiteral("Errore nel cmdCalc_Click di frmMain, ");
+const QString kLogPrefixLoad = QStringLiteral("Errore nel Form_Load di frmMain, ");
+const QString kStamp = QStringLiteral("03/03/24 09:05:07 ");
+const QString kOld = QStringLiteral("vecchio");
+
+// A desktop whose executable folder cannot be found: the load step's trap is reached.
+class NoFolderPlatform : public FakePlatform {
+public:
+    QString ExeFolder() override { throw Failure(QStringLiteral("cartella sconosciuta")); }
+};
+
+// A registry that breaks down outright, not with a result code.
+class BrokenRegistry : public IRegistry {
+public:
+    long CreateKey(std::int32_t, const std::string&, std::uint32_t, RegKey*) override
+    {
+        throw std::runtime_error("registro guasto");
+    }
+    long QueryValue(RegKey, const std::string&, std::uint32_t*, unsigned char*,
+                    std::uint32_t*) override
+    {
+        return kRegSuccess;
+    }
+    long CloseKey(RegKey) override { return kRegSuccess; }
+};
+
+// One row of the layout as drawn, independent of the window's own table.
+struct DrawnRow {
+    const char* name;
+    int left, top, width, height;
+    bool inFrame;
+};
+
+// clang-format off
+constexpr DrawnRow kDrawn[] = {
+    {"lblRMis",   210,  180,  1710, 270,  false},
+    {"txtRMis",   1980, 135,  915,  315,  false},
+    {"lblOhm",    3015, 180,  450,  270,  false},
+    {"lblP",      210,  555,  1710, 270,  false},
+    {"txtP",      1980, 510,  915,  315,  false},
+    {"lblWatt",   3015, 570,  450,  270,  false},
+    {"frResult",  105,  930,  3420, 1125, false},
+    {"lblVtrasf", 105,  300,  1755, 270,  true},
+    {"txtVTrasf", 1875, 255,  915,  315,  true},
+    {"lblVolt",   2925, 300,  450,  270,  true},
+    {"lblItrasf", 510,  660,  1755, 270,  true},
+    {"txtITrasf", 1875, 630,  915,  315,  true},
+    {"lblAmpere", 2925, 675,  450,  270,  true},
+    {"cmdCalc",   1665, 2145, 870,  345,  false},
+    {"cmdExit",   2640, 2145, 870,  345,  false},
+};
+// clang-format on
+
+QRect Scaled(const DrawnRow& row, double factor)
+{
+    auto px = [factor](int twips) { return static_cast<int>(std::lround(twips * factor / 15)); };
+    return {px(row.left), px(row.top), px(row.width), px(row.height)};
+}
+
+} // namespace
+
+class TestFrmMain : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<FakePlatform> fake_;
+    std::unique_ptr<MemoryRegistry> registry_;
+    LogConfig logConfig_;
+    std::unique_ptr<frmMain> window_;
+    QFont appFont_;
+
+    void SetSeparator(const std::string& separator)
+    {
+        registry_->SetValue(kHkeyCurrentUser, kIntl, "sDecimal", separator);
+    }
+
+    // Writes Prog_Data.xml beside the executable; a missing value leaves its element out.
+    void WriteDataFile(const std::optional<QString>& writeLog,
+                       const std::optional<QString>& decimal)
+    {
+        QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n"
+                                     "<Config>\r\n   <PRG>\r\n");
+        if (writeLog)
+            xml += QStringLiteral("       <WriteLog>%1</WriteLog>\r\n").arg(*writeLog);
+        if (decimal)
+            xml += QStringLiteral("       <Decimal>%1</Decimal>\r\n").arg(*decimal);
+        xml += QStringLiteral("   </PRG>\r\n   <Res>\r\n"
+                              "       <NiCr_80_20>0.00000109</NiCr_80_20>\r\n"
+                              "   </Res>\r\n   <FatT>\r\n   </FatT>\r\n</Config>\r\n");
+        QFile file(QDir(dir_->path()).filePath(DataFileName()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(xml.toLatin1());
+    }
+
+    // Creates the main window as start-up does: the load step runs in the constructor.
+    frmMain& Start()
+    {
+        window_ = std::make_unique<frmMain>();
+        return *window_;
+    }
+
+    // Shows the window and waits until it has the keyboard.
+    bool ShowActive()
+    {
+        window_->show();
+        window_->activateWindow();
+        return QTest::qWaitForWindowActive(window_.get());
+    }
+
+    QStringList LogLines() const
+    {
+        QFile file(logConfig_.basePath + QStringLiteral(".log"));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList lines = QString::fromLocal8Bit(file.readAll()).split(QStringLiteral("\r\n"));
+        lines.removeAll(QString());
+        return lines;
+    }
+
+    void Calculate(const QString& r, const QString& p)
+    {
+        window_->txtRMis->setText(r);
+        window_->txtP->setText(p);
+        window_->cmdCalc->click();
+    }
+
+private slots:
+    void initTestCase() { appFont_ = QApplication::font(); }
+
+    void init()
+    {
+        ResetAppState();
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        fake_ = std::make_unique<FakePlatform>();
+        fake_->exeFolder = dir_->path();
+        registry_ = std::make_unique<MemoryRegistry>();
+        SetSeparator(".");
+        SetActiveRegistry(registry_.get());
+        logConfig_ = LogConfig{};
+        logConfig_.basePath = QDir(dir_->path()).filePath(QStringLiteral("sverzo"));
+        logConfig_.now = [] { return QDateTime(QDate(2024, 3, 3), QTime(9, 5, 7)); };
+        SetLogConfigOverride(&logConfig_);
+    }
+
+    void cleanup()
+    {
+        window_.reset();
+        QApplication::setFont(appFont_);
+        if (fake_) {
+            QStringList unexpected(fake_->unexpected.begin(), fake_->unexpected.end());
+            QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("; "))));
+        }
+        fake_.reset();
+        SetActiveRegistry(nullptr);
+        SetLogConfigOverride(nullptr);
+        registry_.reset();
+        dir_.reset();
+        ResetAppState();
+    }
+
+    // ---- start-up -------------------------------------------------------------
+
+    void startupSettings_data()
+    {
+        QTest::addColumn<bool>("withFile");
+        QTest::addColumn<std::optional<QString>>("writeLog");
+        QTest::addColumn<std::optional<QString>>("decimal");
+        QTest::addColumn<int>("expectedDec");
+        QTest::addColumn<bool>("expectedLog");
+
+        const std::optional<QString> none;
+        auto v = [](const char* s) { return std::optional<QString>(QString::fromUtf8(s)); };
+        QTest::newRow("no data file: 2 places, no log") << false << none << none << 2 << false;
+        QTest::newRow("elements missing: 2 places, no log") << true << none << none << 2 << false;
+        QTest::newRow("Decimal 3") << true << v("False") << v("3") << 3 << false;
+        QTest::newRow("Decimal not a number: 0 places") << true << v("0") << v("due") << 0 << false;
+        QTest::newRow("Decimal empty: 0 places") << true << v("0") << v("") << 0 << false;
+        QTest::newRow("Decimal beyond 32 bits: 0 places")
+            << true << v("0") << v("99999999999") << 0 << false;
+        QTest::newRow("Decimal 2.5 rounds to even") << true << v("0") << v("2.5") << 2 << false;
+        QTest::newRow("Decimal 3.5 rounds to even") << true << v("0") << v("3.5") << 4 << false;
+        QTest::newRow("Decimal negative is taken") << true << v("0") << v("-1") << -1 << false;
+        QTest::newRow("WriteLog 1") << true << v("1") << v("2") << 2 << true;
+        QTest::newRow("WriteLog True") << true << v("True") << v("2") << 2 << true;
+        QTest::newRow("WriteLog tRUE") << true << v("tRUE") << v("2") << 2 << true;
+        QTest::newRow("WriteLog -3") << true << v("-3") << v("2") << 2 << true;
+        QTest::newRow("WriteLog 0") << true << v("0") << v("2") << 2 << false;
+        QTest::newRow("WriteLog False") << true << v("False") << v("2") << 2 << false;
+        QTest::newRow("WriteLog nonsense") << true << v("forse") << v("2") << 2 << false;
+        QTest::newRow("WriteLog missing, Decimal present") << true << none << v("5") << 5 << false;
+        QTest::newRow("Decimal missing, WriteLog present") << true << v("1") << none << 2 << true;
+    }
+
+    void startupSettings()
+    {
+        QFETCH(bool, withFile);
+        QFETCH(std::optional<QString>, writeLog);
+        QFETCH(std::optional<QString>, decimal);
+        QFETCH(int, expectedDec);
+        QFETCH(bool, expectedLog);
+        if (withFile)
+            WriteDataFile(writeLog, decimal);
+        Start();
+        QCOMPARE(App().lDec, expectedDec);
+        QCOMPARE(App().bLog, expectedLog);
+        QCOMPARE(App().AppFolder, dir_->path());
+        QVERIFY(fake_->msgBoxes.empty());
+    }
+
+    void startupLeavesUnconvertibleValuesAsTheyWere()
+    {
+        // A text that does not convert changes nothing, where a missing element resets.
+        WriteDataFile(QStringLiteral("forse"), QStringLiteral("due"));
+        App().bLog = true;
+        App().lDec = 7;
+        Start();
+        QCOMPARE(App().bLog, true);
+        QCOMPARE(App().lDec, 7);
+    }
+
+    void startupSeparator_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<std::optional<long>>("createResult");
+        QTest::addColumn<QString>("expected");
+        const std::optional<long> normal;
+        QTest::newRow("comma") << true << "," << normal << ",";
+        QTest::newRow("full stop") << true << "." << normal << ".";
+        QTest::newRow("value absent: empty") << false << "" << normal << "";
+        QTest::newRow("key cannot be opened: the error text")
+            << true << "," << std::optional<long>(kRegAccessDenied)
+            << "ERROR OPENING SUBKEY 'Control Panel\\International'";
+    }
+
+    void startupSeparator()
+    {
+        QFETCH(bool, present);
+        QFETCH(QString, stored);
+        QFETCH(std::optional<long>, createResult);
+        QFETCH(QString, expected);
+        registry_ = std::make_unique<MemoryRegistry>();
+        SetActiveRegistry(registry_.get());
+        if (present)
+            SetSeparator(stored.toStdString());
+        registry_->createResult = createResult;
+        fake_->groupSeparator = QStringLiteral("'");
+        Start();
+        QCOMPARE(App().DecimalSeparator, expected);
+        QCOMPARE(App().GroupSeparator, QStringLiteral("'"));
+        QCOMPARE(registry_->lastRoot, kHkeyCurrentUser);
+        QVERIFY(fake_->msgBoxes.empty());
+        // The rest of the load step still ran.
+        QCOMPARE(App().lDec, 2);
+    }
+
+    void startupRegistryBreakdownIsShown()
+    {
+        BrokenRegistry broken;
+        SetActiveRegistry(&broken);
+        Start();
+        QCOMPARE(fake_->msgBoxes.size(), std::size_t(1));
+        QVERIFY(fake_->msgBoxes[0].prompt.startsWith(QStringLiteral("GetRegistry(): Error '")));
+        QVERIFY(fake_->msgBoxes[0].prompt.contains(QStringLiteral("registro guasto")));
+        QCOMPARE(fake_->msgBoxes[0].style, 0);
+        QVERIFY(fake_->msgBoxes[0].title.isEmpty());
+        QCOMPARE(App().DecimalSeparator, QString());
+        QCOMPARE(App().lDec, 2);
+        SetActiveRegistry(registry_.get());
+    }
+
+    void startupFailureEndsTheLoadStep_data()
+    {
+        QTest::addColumn<bool>("logOnBefore");
+        QTest::newRow("logging off: nothing written") << false;
+        QTest::newRow("logging already on: one line") << true;
+    }
+
+    void startupFailureEndsTheLoadStep()
+    {
+        QFETCH(bool, logOnBefore);
+        fake_.reset();
+        fake_ = std::make_unique<NoFolderPlatform>();
+        WriteDataFile(QStringLiteral("0"), QStringLiteral("3"));
+        App().bLog = logOnBefore;
+        Start();
+        // The settings were never read: no 2-place default, no 3 from the file.
+        QCOMPARE(App().lDec, 0);
+        QCOMPARE(App().bLog, logOnBefore);
+        QCOMPARE(App().DecimalSeparator, QStringLiteral("."));
+        const QStringList lines = LogLines();
+        if (logOnBefore) {
+            QCOMPARE(lines.size(), 1);
+            QCOMPARE(lines[0], kStamp + kLogPrefixLoad + QStringLiteral("cartella sconosciuta"));
+        } else {
+            QVERIFY(lines.isEmpty());
+        }
+        // The results stay closed to the user all the same.
+        QVERIFY(!window_->txtVTrasf->isEnabled());
+        QVERIFY(!window_->txtITrasf->isEnabled());
+    }
+
+    void startupEmptiesTheFields()
+    {
+        Start();
+        for (QLineEdit* box :
+             {window_->txtRMis, window_->txtP, window_->txtVTrasf, window_->txtITrasf})
+            QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
+        QVERIFY(window_->txtRMis->isEnabled());
+        QVERIFY(window_->txtP->isEnabled());
+    }
+
+    void resultFieldsAreDisabledAndGrey()
+    {
+        Start();
+        QVERIFY(ShowActive());
+        const QColor grey(224, 224, 224);
+        for (QLineEdit* box : {window_->txtVTrasf, window_->txtITrasf}) {
+            QVERIFY(!box->isEnabled());
+            QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Base), grey);
+            // The answer stays as legible as typed text.
+            QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Text),
+                     window_->txtRMis->palette().color(QPalette::Active, QPalette::Text));
+            // And it really paints grey: the middle of the empty box.
+            const QImage image = box->grab().toImage();
+            QCOMPARE(QColor(image.pixel(image.width() / 2, image.height() / 2)), grey);
+        }
+    }
+
+    // ---- the bow supply calculation ---------------------------------------------
+
+    void calculation_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<QString>("r");
+        QTest::addColumn<QString>("p");
+        QTest::addColumn<QString>("v");
+        QTest::addColumn<QString>("i");
+        QTest::newRow("4 and 100: whole numbers, no zeros added") << "." << 2 << "4"
+                                                                  << "100"
+                                                                  << "20"
+                                                                  << "5";
+        QTest::newRow("3 and 100, 2 places") << "." << 2 << "3"
+                                             << "100"
+                                             << "17.32"
+                                             << "5.77";
+        QTest::newRow("3 and 100, 0 places") << "." << 0 << "3"
+                                             << "100"
+                                             << "17"
+                                             << "6";
+        QTest::newRow("3 and 100, comma separator") << "," << 2 << "3"
+                                                    << "100"
+                                                    << "17,32"
+                                                    << "5,77";
+        QTest::newRow("comma input") << "," << 2 << "2,25"
+                                     << "100"
+                                     << "15"
+                                     << "6,67";
+        QTest::newRow("exact half goes down to even") << "." << 2 << "1"
+                                                      << "0.015625"
+                                                      << "0.12"
+                                                      << "0.12";
+        QTest::newRow("exact half goes up to even") << "." << 2 << "1"
+                                                    << "0.140625"
+                                                    << "0.38"
+                                                    << "0.38";
+        QTest::newRow("power 0") << "." << 2 << "4"
+                                 << "0"
+                                 << "0"
+                                 << "0";
+        QTest::newRow("power -0 shows 0") << "." << 2 << "4"
+                                          << "-0"
+                                          << "0"
+                                          << "0";
+        QTest::newRow("places beyond a double") << "." << 400 << "3"
+                                                << "100"
+                                                << "17.3205080756888"
+                                                << "5.77350269189626";
+        QTest::newRow("places at the 32-bit limit") << "." << std::numeric_limits<int>::max() << "3"
+                                                    << "100"
+                                                    << "17.3205080756888"
+                                                    << "5.77350269189626";
+    }
+
+    void calculation()
+    {
+        QFETCH(QString, separator);
+        QFETCH(int, places);
+        QFETCH(QString, r);
+        QFETCH(QString, p);
+        QFETCH(QString, v);
+        QFETCH(QString, i);
+        SetSeparator(separator.toStdString());
+        WriteDataFile(QStringLiteral("1"), QStringLiteral("2"));
+        Start();
+        QVERIFY(ShowActive());
+        App().lDec = places;
+        window_->txtRMis->setText(r);
+        window_->txtP->setText(p);
+        QTest::mouseClick(window_->cmdCalc, Qt::LeftButton);
+        QCOMPARE(window_->txtVTrasf->text(), v);
+        QCOMPARE(window_->txtITrasf->text(), i);
+        QVERIFY(fake_->msgBoxes.empty());
+        QVERIFY(LogLines().isEmpty());
+        // The inputs are left as typed.
+        QCOMPARE(window_->txtRMis->text(), r);
+        QCOMPARE(window_->txtP->text(), p);
+    }
+
+    void missingInput_data()
+    {
+        QTest::addColumn<QString>("r");
+        QTest::addColumn<QString>("p");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("both empty: only the resistance")
+            << ""
+            << ""
+            << "Inserire o calcolare la resistenza del filo";
+        QTest::newRow("resistance empty") << ""
+                                          << "100"
+                                          << "Inserire o calcolare la resistenza del filo";
+        QTest::newRow("power empty") << "4"
+                                     << ""
+                                     << "Inserire la potenza desiderata";
+    }
+
+    void missingInput()
+    {
+        QFETCH(QString, r);
+        QFETCH(QString, p);
+        QFETCH(QString, prompt);
+        WriteDataFile(QStringLiteral("1"), QStringLiteral("2"));
+        Start();
+        window_->txtVTrasf->setText(kOld);
+        window_->txtITrasf->setText(kOld);
+        Calculate(r, p);
+        QCOMPARE(fake_->msgBoxes.size(), std::size_t(1));
+        QCOMPARE(fake_->msgBoxes[0].prompt, prompt);
+        QCOMPARE(fake_->msgBoxes[0].style, 80);
+        QVERIFY(fake_->msgBoxes[0].title.isEmpty());
+        QCOMPARE(window_->txtVTrasf->text(), kOld);
+        QCOMPARE(window_->txtITrasf->text(), kOld);
+        QVERIFY(LogLines().isEmpty());
+    }
+
+    void calculationFailure_data()
+    {
+        QTest::addColumn<int>("places");
+        QTest::addColumn<QString>("r");
+        QTest::addColumn<QString>("p");
+        QTest::addColumn<QString>("v");
+        QTest::addColumn<QString>("i");
+        QTest::newRow("resistance 0: voltage shown, current kept") << 2 << "0"
+                                                                   << "100"
+                                                                   << "0" << kOld;
+        QTest::newRow("resistance -0: voltage shown, current kept") << 2 << "-0"
+                                                                    << "100"
+                                                                    << "0" << kOld;
+        QTest::newRow("negative resistance: nothing changes") << 2 << "-4"
+                                                              << "100" << kOld << kOld;
+        QTest::newRow("negative power: nothing changes") << 2 << "4"
+                                                         << "-100" << kOld << kOld;
+        QTest::newRow("product overflows") << 2 << "1E200"
+                                           << "1E200" << kOld << kOld;
+        QTest::newRow("quotient overflows: voltage shown") << 2 << "1E-300"
+                                                           << "1E300"
+                                                           << "1" << kOld;
+        QTest::newRow("negative places") << -1 << "4"
+                                         << "100" << kOld << kOld;
+        QTest::newRow("resistance not a number") << 2 << "4a"
+                                                 << "100" << kOld << kOld;
+        QTest::newRow("power not a number") << 2 << "4"
+                                            << "1-0" << kOld << kOld;
+        QTest::newRow("a space is not empty, nor a number") << 2 << " "
+                                                            << "100" << kOld << kOld;
+        QTest::newRow("lone separator") << 2 << "."
+                                        << "100" << kOld << kOld;
+    }
+
+    void calculationFailure()
+    {
+        QFETCH(int, places);
+        QFETCH(QString, r);
+        QFETCH(QString, p);
+        QFETCH(QString, v);
+        QFETCH(QString, i);
+        WriteDataFile(QStringLiteral("True"), QStringLiteral("2"));
+        Start();
+        App().lDec = places;
+        window_->txtVTrasf->setText(kOld);
+        window_->txtITrasf->setText(kOld);
+        Calculate(r, p);
+        QCOMPARE(window_->txtVTrasf->text(), v);
+        QCOMPARE(window_->txtITrasf->text(), i);
+        QVERIFY(fake_->msgBoxes.empty());
+        const QStringList lines = LogLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].startsWith(kStamp + kLogPrefixCalc), qPrintable(lines[0]));
+        QVERIFY2(lines[0].size() > kStamp.size() + kLogPrefixCalc.size(), "no description");
+    }
+
+    void calculationFailureWithoutLoggingWritesNothing()
+    {
+        WriteDataFile(QStringLiteral("False"), QStringLiteral("2"));
+        Start();
+        Calculate(QStringLiteral("0"), QStringLiteral("100"));
+        QCOMPARE(window_->txtVTrasf->text(), QStringLiteral("0"));
+        Calculate(QStringLiteral("1E200"), QStringLiteral("1E200"));
+        QVERIFY(!QFile::exists(logConfig_.basePath + QStringLiteral(".log")));
+        QVERIFY(fake_->msgBoxes.empty());
+    }
+
+    // ---- values handed back by the other windows ----------------------------------
+
+    void setRShowsTheResistanceAndClearsTheResults_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("comma") << "," << 2.5 << "2,5";
+        QTest::newRow("full stop") << "." << 2.5 << "2.5";
+        QTest::newRow("no zeros added") << "," << 20.0 << "20";
+    }
+
+    void setRShowsTheResistanceAndClearsTheResults()
+    {
+        QFETCH(QString, separator);
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        SetSeparator(separator.toStdString());
+        Start();
+        Calculate(QStringLiteral("4"), QStringLiteral("100"));
+        QCOMPARE(window_->txtVTrasf->text(), QStringLiteral("20"));
+        window_->SetR(value);
+        QCOMPARE(window_->txtRMis->text(), shown);
+        QVERIFY(window_->txtVTrasf->text().isEmpty());
+        QVERIFY(window_->txtITrasf->text().isEmpty());
+        QCOMPARE(window_->txtP->text(), QStringLiteral("100"));
+    }
+
+    void setRLetsAFailureGoToTheCaller()
+    {
+        Start();
+        window_->txtRMis->setText(QStringLiteral("4"));
+        window_->txtVTrasf->setText(kOld);
+        QVERIFY_THROWS_EXCEPTION(Failure, window_->SetR(std::numeric_limits<double>::infinity()));
+        QCOMPARE(window_->txtRMis->text(), QStringLiteral("4"));
+        QCOMPARE(window_->txtVTrasf->text(), kOld);
+    }
+
+    void setCfgTakesEffectAtTheNextCalculation()
+    {
+        Start();
+        Calculate(QStringLiteral("3"), QStringLiteral("100"));
+        QCOMPARE(window_->txtVTrasf->text(), QStringLiteral("17.32"));
+        window_->SetCfg(0, true);
+        QCOMPARE(App().lDec, 0);
+        QCOMPARE(App().bLog, true);
+        QCOMPARE(window_->txtVTrasf->text(), QStringLiteral("17.32"));
+        QCOMPARE(window_->txtITrasf->text(), QStringLiteral("5.77"));
+        window_->cmdCalc->click();
+        QCOMPARE(window_->txtVTrasf->text(), QStringLiteral("17"));
+        QCOMPARE(window_->txtITrasf->text(), QStringLiteral("6"));
+        window_->SetCfg(3, false);
+        QCOMPARE(App().lDec, 3);
+        QCOMPARE(App().bLog, false);
+    }
+
+    // ---- keyboard ----------------------------------------------------------------
+
+    void typingGoesThroughTheKeyFilter()
+    {
+        SetSeparator(",");
+        Start();
+        QVERIFY(ShowActive());
+        QTest::keyClicks(window_->txtRMis, QStringLiteral("2.5"));
+        QCOMPARE(window_->txtRMis->text(), QStringLiteral("2,5"));
+        QCOMPARE(fake_->beeps, 0);
+        QTest::keyClicks(window_->txtRMis, QStringLiteral("x"));
+        QCOMPARE(window_->txtRMis->text(), QStringLiteral("2,5"));
+        QCOMPARE(fake_->beeps, 1);
+        QTest::keyClicks(window_->txtP, QStringLiteral("1,5E"));
+        QCOMPARE(window_->txtP->text(), QStringLiteral("1,5"));
+        QCOMPARE(fake_->beeps, 2);
+    }
+
+    void enterPressesCalcOnce_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        for (const char* name : {"txtRMis", "txtP", "cmdCalc", "cmdExit"}) {
+            QTest::addRow("Return in %s", name) << QString::fromLatin1(name) << int(Qt::Key_Return);
+            QTest::addRow("keypad Enter in %s", name)
+                << QString::fromLatin1(name) << int(Qt::Key_Enter);
+        }
+    }
+
+    void enterPressesCalcOnce()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        Start();
+        QVERIFY(ShowActive());
+        auto* target = window_->findChild<QWidget*>(focus);
+        QVERIFY(target);
+        target->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+        QSignalSpy calcs(window_->cmdCalc, &QPushButton::clicked);
+
+        // Nothing typed: exactly one message shows the handler ran exactly once.
+        QTest::keyClick(target, Qt::Key(key));
+        QCOMPARE(calcs.count(), 1);
+        QCOMPARE(fake_->msgBoxes.size(), std::size_t(1));
+        QCOMPARE(fake_->msgBoxes[0].prompt,
+                 QStringLiteral("Inserire o calcolare la resistenza del filo"));
+
+        window_->txtRMis->setText(QStringLiteral("4"));
+        window_->txtP->setText(QStringLiteral("100"));
+        QTest::keyClick(target, Qt::Key(key));
+        QCOMPARE(window_->txtVTrasf->text(), QStringLiteral("20"));
+        QCOMPARE(window_->txtITrasf->text(), QStringLiteral("5"));
+        // Enter on Exit calculates, it does not close.
+        QVERIFY(window_->isVisible());
+        // Enter is not typed into the box either.
+        QCOMPARE(window_->txtRMis->text(), QStringLiteral("4"));
+    }
+
+    void enterInAModalWindowLeavesTheMainWindowAlone()
+    {
+        Start();
+        QVERIFY(ShowActive());
+        window_->txtRMis->setText(QStringLiteral("4"));
+        window_->txtP->setText(QStringLiteral("100"));
+        QSignalSpy calcs(window_->cmdCalc, &QPushButton::clicked);
+        bool dialogActive = false;
+        fake_->modalScripts.push_back([&](QDialog& dialog) {
+            dialog.activateWindow();
+            dialogActive = QTest::qWaitForWindowActive(&dialog);
+            QTest::keyClick(&dialog, Qt::Key_Return);
+        });
+        window_->mnuAbout->trigger();
+        QVERIFY(dialogActive);
+        QCOMPARE(calcs.count(), 0);
+        QVERIFY(window_->txtVTrasf->text().isEmpty());
+    }
+
+    void cmdCalcLooksLikeTheDefaultButton()
+    {
+        Start();
+        QVERIFY(window_->cmdCalc->isDefault());
+        QVERIFY(!window_->cmdExit->isDefault());
+    }
+
+    void focusStartsInTheResistanceAndTabFollowsTheTable()
+    {
+        Start();
+        QVERIFY(ShowActive());
+        QTRY_COMPARE(QApplication::focusWidget(), window_->txtRMis);
+        const QList<QWidget*> order = {window_->txtP, window_->cmdCalc, window_->cmdExit,
+                                       window_->txtRMis};
+        for (QWidget* next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), window_->cmdExit);
+    }
+
+    void focusSelectsTheWholeText()
+    {
+        Start();
+        QVERIFY(ShowActive());
+        window_->txtP->setText(QStringLiteral("150"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window_->txtP);
+        QCOMPARE(window_->txtP->selectedText(), QStringLiteral("150"));
+    }
+
+    // ---- menu, other windows, closing -------------------------------------------
+
+    void menuEntriesInOrderWithoutAccessKeys()
+    {
+        Start();
+        const QList<QAction*> top = window_->menuBar()->actions();
+        QCOMPARE(top.size(), 3);
+        QCOMPARE(top[0]->text(), QStringLiteral("File"));
+        QCOMPARE(top[0]->menu(), window_->mnuFile);
+        QCOMPARE(top[1]->text(), QStringLiteral("Tools"));
+        QCOMPARE(top[1]->menu(), window_->mnuTools);
+        QCOMPARE(top[2], window_->mnuAbout);
+        QCOMPARE(top[2]->text(), QStringLiteral("About"));
+        QVERIFY(top[2]->menu() == nullptr);
+
+        const QList<QAction*> file = window_->mnuFile->actions();
+        QCOMPARE(file.size(), 1);
+        QCOMPARE(file[0], window_->mnuExit);
+        QCOMPARE(file[0]->text(), QStringLiteral("Exit"));
+        const QList<QAction*> tools = window_->mnuTools->actions();
+        QCOMPARE(tools.size(), 2);
+        QCOMPARE(tools[0], window_->mnuCalcR);
+        QCOMPARE(tools[0]->text(), QStringLiteral("Calcola Resistenza"));
+        QCOMPARE(tools[1], window_->mnuCgf);
+        QCOMPARE(tools[1]->text(), QStringLiteral("Configurazione"));
+
+        for (QAction* a : top + file + tools) {
+            QVERIFY2(!a->text().contains(QLatin1Char('&')), qPrintable(a->text()));
+            QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
+        }
+        for (QAbstractButton* b : {static_cast<QAbstractButton*>(window_->cmdCalc),
+                                   static_cast<QAbstractButton*>(window_->cmdExit)})
+            QVERIFY(!b->text().contains(QLatin1Char('&')));
+    }
+
+    void menuOpensTheOtherWindowsModally_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Calcola Resistenza") << "mnuCalcR"
+                                            << "frmResistivita";
+        QTest::newRow("Configurazione") << "mnuCgf"
+                                        << "frmCfg";
+        QTest::newRow("About") << "mnuAbout"
+                               << "frmAbout";
+    }
+
+    void menuOpensTheOtherWindowsModally()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, window);
+        WriteDataFile(QStringLiteral("0"), QStringLiteral("2"));
+        Start();
+        QVERIFY(ShowActive());
+        auto* action = window_->findChild<QAction*>(entry);
+        QVERIFY(action);
+        bool wasModal = false;
+        fake_->modalScripts.push_back([&](QDialog& dialog) { wasModal = dialog.isModal(); });
+        action->trigger();
+        QCOMPARE(fake_->modalShown.size(), std::size_t(1));
+        QCOMPARE(fake_->modalShown[0], window);
+        QVERIFY(wasModal);
+        QVERIFY(window_->isVisible());
+        // It opens again, as often as asked.
+        action->trigger();
+        QCOMPARE(fake_->modalShown.size(), std::size_t(2));
+        QCOMPARE(fake_->modalShown[1], window);
+        QVERIFY(fake_->msgBoxes.empty());
+    }
+
+    void settingsWindowGetsTheCurrentSettingsAndHandsThemBack()
+    {
+        WriteDataFile(QStringLiteral("1"), QStringLiteral("3"));
+        Start();
+        QVERIFY(ShowActive());
+        Calculate(QStringLiteral("3"), QStringLiteral("100"));
+        QCOMPARE(window_->txtVTrasf->text(), QStringLiteral("17.321"));
+        QString shownDec;
+        bool shownLog = false;
+        fake_->modalScripts.push_back([&](QDialog& dialog) {
+            auto* txtDec = dialog.findChild<QLineEdit*>(QStringLiteral("txtDec"));
+            auto* chkLog = dialog.findChild<QCheckBox*>(QStringLiteral("chkLog"));
+            auto* cmdOk = dialog.findChild<QPushButton*>(QStringLiteral("cmdOk"));
+            if (!txtDec || !chkLog || !cmdOk)
+                return;
+            shownDec = txtDec->text();
+            shownLog = chkLog->isChecked();
+            txtDec->setText(QStringLiteral("0"));
+            chkLog->setChecked(false);
+            cmdOk->click();
+        });
+        window_->mnuCgf->trigger();
+        QCOMPARE(shownDec, QStringLiteral("3"));
+        QCOMPARE(shownLog, true);
+        QCOMPARE(App().lDec, 0);
+        QCOMPARE(App().bLog, false);
+        // The results on show keep their rounding until the next calculation.
+        QCOMPARE(window_->txtVTrasf->text(), QStringLiteral("17.321"));
+        window_->cmdCalc->click();
+        QCOMPARE(window_->txtVTrasf->text(), QStringLiteral("17"));
+    }
+
+    void closingEndsTheProgramWithoutAQuestion_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("Exit button") << 0;
+        QTest::newRow("File, Exit") << 1;
+        QTest::newRow("close box") << 2;
+    }
+
+    void closingEndsTheProgramWithoutAQuestion()
+    {
+        QFETCH(int, way);
+        Start();
+        QVERIFY(ShowActive());
+        // Run the program's event loop: closing the window must end it by itself.
+        QTimer::singleShot(0, window_.get(), [this, way] {
+            if (way == 0)
+                QTest::mouseClick(window_->cmdExit, Qt::LeftButton);
+            else if (way == 1)
+                window_->mnuExit->trigger();
+            else
+                window_->close();
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+        watchdog.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
+        watchdog.stop();
+        QVERIFY(!window_->isVisible());
+        QVERIFY(fake_->msgBoxes.empty());
+        QVERIFY(fake_->modalShown.empty());
+    }
+
+    // ---- window, layout, fonts, screen reader ---------------------------------------
+
+    void windowFrame()
+    {
+        Start();
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Sverzo"));
+        QCOMPARE(window_->objectName(), QStringLiteral("frmMain"));
+        const QList<QSize> sizes = window_->windowIcon().availableSizes();
+        for (int s : {16, 32, 48, 64, 128, 256})
+            QVERIFY2(sizes.contains(QSize(s, s)), qPrintable(QString::number(s)));
+        const Qt::WindowFlags flags = window_->windowFlags();
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+    }
+
+    void layoutFollowsTheTable()
+    {
+        Start();
+        QVERIFY(ShowActive());
+        const double f = window_->LayoutFactor();
+        QVERIFY(f >= 1.0);
+        for (const DrawnRow& row : kDrawn) {
+            auto* control = window_->findChild<QWidget*>(QLatin1String(row.name));
+            QVERIFY2(control, row.name);
+            QCOMPARE(control->geometry(), Scaled(row, f));
+            QWidget* expectedParent =
+                row.inFrame ? static_cast<QWidget*>(window_->frResult) : window_->centralWidget();
+            QCOMPARE(control->parentWidget(), expectedParent);
+        }
+        QCOMPARE(
+            window_->centralWidget()->size(),
+            Scaled({"client", 0, 0, frmMain::kClientWidthTwips, frmMain::kClientHeightTwips, false},
+                   f)
+                .size());
+        QCOMPARE(window_->lblRMis->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QCOMPARE(window_->lblP->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QCOMPARE(window_->lblItrasf->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    }
+
+    void resizingKeepsTheControlsInPlace()
+    {
+        Start();
+        QVERIFY(ShowActive());
+        const QRect calc = window_->cmdCalc->geometry();
+        const QSize before = window_->size();
+        window_->resize(before + QSize(200, 150));
+        QTRY_COMPARE(window_->size(), before + QSize(200, 150));
+        QCOMPARE(window_->cmdCalc->geometry(), calc);
+        window_->resize(before - QSize(40, 30));
+        QTRY_COMPARE(window_->size(), before - QSize(40, 30));
+        QCOMPARE(window_->cmdCalc->geometry(), calc);
+    }
+
+    void everyCaptionFits_data()
+    {
+        QTest::addColumn<bool>("wideFont");
+        QTest::newRow("default font") << false;
+        QTest::newRow("DejaVu Sans 14pt") << true;
+    }
+
+    void everyCaptionFits()
+    {
+        QFETCH(bool, wideFont);
+        double defaultFactor = 1.0;
+        if (wideFont) {
+            defaultFactor = Start().LayoutFactor();
+            window_.reset();
+            QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 14));
+        }
+        Start();
+        QVERIFY(ShowActive());
+        const double f = window_->LayoutFactor();
+        if (wideFont)
+            QVERIFY2(f > defaultFactor * 1.2, qPrintable(QString::number(f)));
+        const auto misfits = window_->Layout().Misfits(f);
+        QVERIFY2(misfits.empty(),
+                 qPrintable(misfits.empty() ? QString() : misfits.front()->objectName()));
+        // The client area grows with the layout, so nothing falls off its edge.
+        QCOMPARE(window_->centralWidget()->size(), window_->Layout().ClientSize(f));
+        // The left-aligned caption before the current must not run under its box.
+        const QFontMetrics fm(window_->lblItrasf->font());
+        QVERIFY(window_->lblItrasf->x() + fm.horizontalAdvance(window_->lblItrasf->text()) <=
+                window_->txtITrasf->x());
+        // With a result on show the numbers fit too.
+        App().lDec = 2;
+        Calculate(QStringLiteral("3"), QStringLiteral("100"));
+        QVERIFY(window_->Layout().Misfits(f).empty());
+    }
+
+    void screenReaderNamesEveryField()
+    {
+        Start();
+        const QList<QPair<QLabel*, QLineEdit*>> pairs = {
+            {window_->lblRMis, window_->txtRMis},
+            {window_->lblP, window_->txtP},
+            {window_->lblVtrasf, window_->txtVTrasf},
+            {window_->lblItrasf, window_->txtITrasf},
+        };
+        for (const auto& [label, field] : pairs) {
+            QCOMPARE(label->buddy(), field);
+            QAccessibleInterface* access = QAccessible::queryAccessibleInterface(field);
+            QVERIFY(access);
+            QCOMPARE(access->text(QAccessible::Name), label->text());
+        }
+    }
+
+    // ---- screenshots for the documentation --------------------------------------
+
+    void screenshot()
+    {
+        const QString folder = qEnvironmentVariable("SVERZO_SHOTS");
+        if (folder.isEmpty())
+            QSKIP("SVERZO_SHOTS names the folder for the screenshots");
+        SetSeparator(",");
+        Start();
+        QVERIFY(ShowActive());
+        QTest::keyClicks(window_->txtRMis, QStringLiteral("3"));
+        QTest::keyClick(window_->txtRMis, Qt::Key_Tab);
+        QTest::keyClicks(window_->txtP, QStringLiteral("100"));
+        QTest::keyClick(window_->txtP, Qt::Key_Return);
+        QCOMPARE(window_->txtVTrasf->text(), QStringLiteral("17,32"));
+        QTest::qWait(200);
+        const QPixmap shot = window_->grab();
+        const QString name = shot.devicePixelRatio() > 1.5 ? QStringLiteral("frmMain-200.png")
+                                                           : QStringLiteral("frmMain.png");
+        QVERIFY(shot.save(QDir(folder).filePath(name)));
+        qInfo("layout factor %.2f, dpr %.1f, saved %s", window_->LayoutFactor(),
+              shot.devicePixelRatio(), qPrintable(name));
+    }
+};
+
+QTEST_MAIN(TestFrmMain)
+#include "test_frmmain.moc"
