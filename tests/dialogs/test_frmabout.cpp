@@ -1,0 +1,336 @@
+// The About window: its captions and the version they carry, the icon, how it closes
+// and where it opens.
+
+#include <memory>
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include "DialogTestKit.h"
+#include "Version.h"
+#include "app/frmMain.h"
+#include "common/widgets/QtPlatform.h"
+#include "common/widgets/TwipLayout.h"
+#include "dialogs/frmAbout.h"
+
+using namespace sverzo;
+using sverzo::test::DialogSandbox;
+
+namespace {
+
+const QString kDisclaimer = QStringLiteral(
+    "Programma con intenzioni puramente indicative, l'autore declina ogni responsabilità "
+    "in caso di errori ed eventuali problemi durante il suo utilizzo o l'utilizzo dei "
+    "risultati");
+
+QImage Comparable(const QImage& image)
+{
+    QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    pixels.setDevicePixelRatio(1.0); // the pixels are compared, not the scale
+    return pixels;
+}
+
+QImage IconFile(int side)
+{
+    return Comparable(QImage(QStringLiteral(":/icons/sverzo-%1.png").arg(side)));
+}
+
+} // namespace
+
+class FrmAboutTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DialogSandbox> box_;
+    std::unique_ptr<QWidget> owner_;
+
+    bool Show(frmAbout& about)
+    {
+        about.show();
+        about.activateWindow();
+        return QTest::qWaitFor([&] { return QApplication::activeWindow() == &about; });
+    }
+
+private slots:
+    void init()
+    {
+        box_ = std::make_unique<DialogSandbox>();
+        QVERIFY(box_->dir.isValid());
+        box_->SetStartedState(2, false);
+        owner_ = std::make_unique<QWidget>();
+    }
+
+    void cleanup()
+    {
+        const std::vector<QString> unexpected = box_->fake.unexpected;
+        owner_.reset();
+        box_.reset();
+        QVERIFY2(unexpected.empty(), unexpected.empty() ? "" : qPrintable(unexpected.front()));
+    }
+
+    // --- the window as designed -------------------------------------------------
+
+    void layoutTableAsDesigned()
+    {
+        frmAbout about(owner_.get());
+        const std::vector<TwipRow> rows = about.LayoutTable();
+        struct Expected {
+            QWidget* control;
+            const char* name;
+            int left, top, width, height;
+        };
+        const Expected expected[] = {
+            {about.lblAbout, "lblAbout", 90, 90, 2250, 1185},
+            {about.Img1, "Img1", 2715, 225, 480, 480},
+            {about.cmdOK, "cmdOK", 2505, 960, 870, 345},
+            {about.lblAbout_1, "lblAbout_1", 45, 1470, 3330, 930},
+        };
+        QCOMPARE(rows.size(), std::size(expected));
+        const double f = about.LayoutFactor();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const Expected& e = expected[i];
+            QCOMPARE(rows[i].control, e.control);
+            QCOMPARE(e.control->objectName(), QString::fromLatin1(e.name));
+            QCOMPARE(rows[i].left, e.left);
+            QCOMPARE(rows[i].top, e.top);
+            QCOMPARE(rows[i].width, e.width);
+            QCOMPARE(rows[i].height, e.height);
+            QCOMPARE(e.control->geometry(),
+                     QRect(TwipsToPixels(e.left, f), TwipsToPixels(e.top, f),
+                           TwipsToPixels(e.width, f), TwipsToPixels(e.height, f)));
+        }
+        const QSize client(TwipsToPixels(3450, f), TwipsToPixels(2520, f));
+        QCOMPARE(about.size(), client);
+        QCOMPARE(about.minimumSize(), client);
+        QCOMPARE(about.maximumSize(), client);
+    }
+
+    void windowAsDesigned()
+    {
+        frmAbout about(owner_.get());
+        QCOMPARE(about.objectName(), QStringLiteral("frmAbout"));
+        QCOMPARE(about.windowTitle(), QStringLiteral("Sverzo"));
+        const Qt::WindowFlags flags = about.windowFlags();
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QCOMPARE(about.cmdOK->text(), QStringLiteral("OK"));
+        QVERIFY(about.cmdOK->isDefault());
+        QVERIFY(about.lblAbout->alignment() & Qt::AlignHCenter);
+        QVERIFY(about.lblAbout->wordWrap());
+        QVERIFY(about.lblAbout_1->wordWrap());
+        QVERIFY(!about.lblAbout->font().italic());
+    }
+
+    void iconIsTheProgramsOwn()
+    {
+        frmAbout about(owner_.get());
+        // The window's icon, in the program's drawing at each size.
+        const QIcon icon = about.windowIcon();
+        for (int side : {16, 32, 64, 256})
+            QCOMPARE(Comparable(icon.pixmap(QSize(side, side), 1.0).toImage()), IconFile(side));
+        // The image: the same picture, 32 x 32 while its box is smaller than the next
+        // drawing, and never scaled off a drawn size.
+        QVERIFY(about.Img1->width() < 48);
+        const QPixmap shown = about.Img1->pixmap();
+        QCOMPARE(shown.deviceIndependentSize().toSize(), QSize(32, 32));
+        QCOMPARE(Comparable(shown.toImage()), IconFile(qRound(32 * about.devicePixelRatioF())));
+        // The main window shows the same picture.
+        frmMain main;
+        QCOMPARE(Comparable(main.windowIcon().pixmap(QSize(32, 32), 1.0).toImage()),
+                 Comparable(icon.pixmap(QSize(32, 32), 1.0).toImage()));
+    }
+
+    void iconDrawnForThePixelRatio_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("drawing");
+        QTest::newRow("100 %") << qreal(1.0) << 32;
+        QTest::newRow("200 %") << qreal(2.0) << 64;
+        QTest::newRow("400 %") << qreal(4.0) << 128;
+    }
+
+    void iconDrawnForThePixelRatio()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(int, drawing);
+        const QPixmap pixmap = ProgramIconPixmap(32, ratio);
+        QCOMPARE(pixmap.size(), QSize(drawing, drawing));
+        QCOMPARE(pixmap.devicePixelRatio(), ratio);
+        QCOMPARE(Comparable(pixmap.toImage()), IconFile(drawing));
+    }
+
+    // --- the captions the load step builds ----------------------------------------
+
+    void creditsInFiveLines()
+    {
+        frmAbout about(owner_.get());
+        const QString caption = frmAbout::Caption(*about.lblAbout);
+        QVERIFY(!caption.contains(QLatin1Char('\n')));
+        const QStringList lines = caption.split(QLatin1Char('\r'));
+        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines[0], QStringLiteral("Sverzo v." SVERZO_VERSION_STRING));
+        QCOMPARE(lines[1], QStringLiteral("(Freeware)"));
+        QCOMPARE(lines[2], QString());
+        QCOMPARE(lines[3], QStringLiteral("Sverzo contributors"));
+        QCOMPARE(lines[4], QStringLiteral("Contatto: " SVERZO_CONTACT));
+        // Shown with line feeds, since a label shows a carriage return as a space.
+        QCOMPARE(about.lblAbout->text(), lines.join(QLatin1Char('\n')));
+    }
+
+    void versionFollowsTheProgramsVersion_data()
+    {
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("revision");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("this release") << 0 << 9 << 0 << "Sverzo v.0.9.0";
+        QTest::newRow("a later release") << 1 << 2 << 3 << "Sverzo v.1.2.3";
+        QTest::newRow("several digits") << 10 << 0 << 12 << "Sverzo v.10.0.12";
+    }
+
+    void versionFollowsTheProgramsVersion()
+    {
+        QFETCH(int, major);
+        QFETCH(int, minor);
+        QFETCH(int, revision);
+        QFETCH(QString, title);
+        box_->fake.version = {major, minor, revision};
+        frmAbout about(owner_.get());
+        QCOMPARE(frmAbout::Caption(*about.lblAbout).section(QLatin1Char('\r'), 0, 0), title);
+    }
+
+    void versionShownIsTheOneTheBuildStamps()
+    {
+        // The desktop reports the numbers CMake stamped from the project's version...
+        QtPlatform desktop;
+        const VersionNumbers stamped = desktop.Version();
+        QCOMPARE(stamped.major, SVERZO_VERSION_MAJOR);
+        QCOMPARE(stamped.minor, SVERZO_VERSION_MINOR);
+        QCOMPARE(stamped.revision, SVERZO_VERSION_PATCH);
+        QCOMPARE(
+            QStringLiteral("%1.%2.%3").arg(stamped.major).arg(stamped.minor).arg(stamped.revision),
+            QStringLiteral(SVERZO_VERSION_STRING));
+        // ...and the window shows exactly those, with the real desktop in place.
+        IPlatform* fake = SetPlatform(&desktop);
+        frmAbout about(owner_.get());
+        SetPlatform(fake);
+        QCOMPARE(frmAbout::Caption(*about.lblAbout).section(QLatin1Char('\r'), 0, 0),
+                 QStringLiteral("Sverzo v." SVERZO_VERSION_STRING));
+    }
+
+    void disclaimerItalicAndWrapping()
+    {
+        frmAbout about(owner_.get());
+        QCOMPARE(frmAbout::Caption(*about.lblAbout_1), kDisclaimer);
+        QCOMPARE(about.lblAbout_1->text(), kDisclaimer);
+        QVERIFY(!kDisclaimer.endsWith(QLatin1Char('.')));
+        QVERIFY(about.lblAbout_1->font().italic());
+        QVERIFY(about.lblAbout_1->wordWrap());
+        // It needs several lines at its width, and gets them.
+        const int lineHeight = QFontMetrics(about.lblAbout_1->font()).height();
+        const int needed = about.lblAbout_1->heightForWidth(about.lblAbout_1->width());
+        QVERIFY2(needed >= 3 * lineHeight, qPrintable(QString::number(needed)));
+        QVERIFY(needed <= about.lblAbout_1->height());
+    }
+
+    void everyCaptionFits()
+    {
+        double defaultFactor = 0;
+        {
+            frmAbout about(owner_.get());
+            defaultFactor = about.LayoutFactor();
+            QVERIFY(defaultFactor >= 1.0);
+            QVERIFY(about.Layout().Misfits(defaultFactor).empty());
+        }
+        test::WideFontScope wide;
+        frmAbout about(owner_.get());
+        const double wideFactor = about.LayoutFactor();
+        QVERIFY2(wideFactor > defaultFactor,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(wideFactor).arg(defaultFactor)));
+        QVERIFY(about.Layout().Misfits(wideFactor).empty());
+        QVERIFY(about.lblAbout_1->font().italic());
+        QCOMPARE(about.size(), about.Layout().ClientSize(wideFactor));
+        // The image grows with the window, to the largest drawing that fits its box.
+        const int side = about.Img1->pixmap().deviceIndependentSize().toSize().width();
+        QVERIFY2(side > 32 && side <= about.Img1->width() && side * 2 > about.Img1->width(),
+                 qPrintable(QStringLiteral("%1 in %2").arg(side).arg(about.Img1->width())));
+        QCOMPARE(Comparable(about.Img1->pixmap().toImage()),
+                 IconFile(qRound(side * about.devicePixelRatioF())));
+    }
+
+    // --- opening and closing -----------------------------------------------------
+
+    void opensCentredOnTheScreenWithFocusOnOk()
+    {
+        owner_->setGeometry(10, 10, 200, 150); // well away from the screen's centre
+        owner_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(owner_.get()));
+        frmAbout about(owner_.get());
+        QVERIFY(Show(about));
+        QCOMPARE(QApplication::focusWidget(), about.cmdOK);
+        const QRect desk = about.screen()->availableGeometry();
+        const QPointF offset = QRectF(about.frameGeometry()).center() - QRectF(desk).center();
+        QVERIFY2(offset.manhattanLength() <= 1.0,
+                 qPrintable(QStringLiteral("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
+    }
+
+    void closing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("result");
+        QTest::newRow("OK clicked") << "click" << int(QDialog::Accepted);
+        QTest::newRow("Enter") << "enter" << int(QDialog::Accepted);
+        QTest::newRow("keypad Enter") << "keypadEnter" << int(QDialog::Accepted);
+        QTest::newRow("close box") << "closeBox" << int(QDialog::Rejected);
+    }
+
+    void closing()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, result);
+        frmAbout about(owner_.get());
+        QVERIFY(Show(about));
+        if (how == "click")
+            QTest::mouseClick(about.cmdOK, Qt::LeftButton);
+        else if (how == "enter")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        else if (how == "keypadEnter")
+            QTest::keyClick(&about, Qt::Key_Enter, Qt::KeypadModifier);
+        else
+            QVERIFY(about.close());
+        QVERIFY(!about.isVisible());
+        QCOMPARE(about.result(), result);
+        // It reads nothing but the version and changes nothing.
+        QVERIFY(box_->FolderFiles().isEmpty());
+        QCOMPARE(App().lDec, 2);
+        QCOMPARE(App().bLog, false);
+        QVERIFY(box_->fake.msgBoxes.empty());
+    }
+
+    void escapeDoesNothing()
+    {
+        frmAbout about(owner_.get());
+        QVERIFY(Show(about));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(about.isVisible());
+        QTest::keyClick(&about, Qt::Key_Escape);
+        QVERIFY(about.isVisible());
+    }
+
+    // --- picture for the documentation --------------------------------------------
+
+    void screenshot()
+    {
+        frmAbout about(owner_.get());
+        QVERIFY(Show(about));
+        SVERZO_SAVE_SHOT(about, "frmAbout");
+    }
+};
+
+QTEST_MAIN(FrmAboutTest)
+#include "test_frmabout.moc"

@@ -1,0 +1,563 @@
+// The settings window: what it shows, the arrows, what OK stores and applies, and
+// that every other way of leaving it changes nothing.
+
+#include <memory>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+#include "DialogTestKit.h"
+#include "app/frmMain.h"
+#include "common/AppState.h"
+#include "common/widgets/TwipLayout.h"
+#include "dialogs/UpDown.h"
+#include "dialogs/frmCfg.h"
+
+using namespace sverzo;
+using sverzo::test::DataFileFixture;
+using sverzo::test::DialogSandbox;
+
+namespace {
+
+// Replaces the whole text of the box by typing, as the user would.
+void Retype(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(box, text);
+}
+
+} // namespace
+
+class FrmCfgTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DialogSandbox> box_;
+    std::unique_ptr<frmMain> main_;
+    QByteArray original_; // the data file before the test touched the window
+
+    bool Show(frmCfg& cfg)
+    {
+        cfg.show();
+        cfg.activateWindow();
+        return QTest::qWaitFor([&] { return QApplication::activeWindow() == &cfg; });
+    }
+
+    // Nothing stored, nothing applied, nothing shown.
+    void VerifyNothingChanged(std::int32_t lDec, bool bLog)
+    {
+        QCOMPARE(box_->DataFileBytes(), original_);
+        QCOMPARE(App().lDec, lDec);
+        QCOMPARE(App().bLog, bLog);
+        QVERIFY(box_->fake.msgBoxes.empty());
+    }
+
+private slots:
+    void init()
+    {
+        box_ = std::make_unique<DialogSandbox>();
+        QVERIFY(box_->dir.isValid());
+        box_->WriteDataFile(DataFileFixture("False", "2"));
+        original_ = box_->DataFileBytes();
+        // The real main window as owner; its load step, if it runs here, is overruled
+        // by the state set next.
+        main_ = std::make_unique<frmMain>();
+        box_->SetStartedState(2, false);
+    }
+
+    void cleanup()
+    {
+        const std::vector<QString> unexpected = box_->fake.unexpected;
+        main_.reset();
+        box_.reset();
+        QVERIFY2(unexpected.empty(), unexpected.empty() ? "" : qPrintable(unexpected.front()));
+    }
+
+    // --- the window as designed -------------------------------------------------
+
+    void layoutTableAsDesigned()
+    {
+        frmCfg cfg(*main_);
+        const std::vector<TwipRow> rows = cfg.LayoutTable();
+        struct Expected {
+            QWidget* control;
+            const char* name;
+            int left, top, width, height;
+        };
+        const Expected expected[] = {
+            {cfg.lblDec, "lblDec", 300, 135, 690, 285},
+            {cfg.txtDec, "txtDec", 1020, 90, 435, 330},
+            {cfg.ud, "ud", 1500, 105, 240, 315},
+            {cfg.chkLog, "chkLog", 480, 555, 1170, 240},
+            {cfg.cmdOk, "cmdOk", 1110, 945, 870, 345},
+            {cfg.cmdCancel, "cmdCancel", 105, 945, 870, 345},
+        };
+        QCOMPARE(rows.size(), std::size(expected));
+        const double f = cfg.LayoutFactor();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const Expected& e = expected[i];
+            QCOMPARE(rows[i].control, e.control);
+            QCOMPARE(e.control->objectName(), QString::fromLatin1(e.name));
+            QCOMPARE(rows[i].left, e.left);
+            QCOMPARE(rows[i].top, e.top);
+            QCOMPARE(rows[i].width, e.width);
+            QCOMPARE(rows[i].height, e.height);
+            QCOMPARE(e.control->geometry(),
+                     QRect(TwipsToPixels(e.left, f), TwipsToPixels(e.top, f),
+                           TwipsToPixels(e.width, f), TwipsToPixels(e.height, f)));
+        }
+        // A fixed client area of 2100 x 1440 twips at the same factor.
+        const QSize client(TwipsToPixels(2100, f), TwipsToPixels(1440, f));
+        QCOMPARE(cfg.size(), client);
+        QCOMPARE(cfg.minimumSize(), client);
+        QCOMPARE(cfg.maximumSize(), client);
+    }
+
+    void windowAsDesigned()
+    {
+        frmCfg cfg(*main_);
+        QCOMPARE(cfg.objectName(), QStringLiteral("frmCfg"));
+        QCOMPARE(cfg.windowTitle(), QStringLiteral("Configurazione"));
+        QCOMPARE(cfg.parentWidget(), main_.get());
+        const Qt::WindowFlags flags = cfg.windowFlags();
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+
+        QCOMPARE(cfg.lblDec->text(), QStringLiteral("Decimali:"));
+        QCOMPARE(cfg.chkLog->text(), QStringLiteral("Scrivi Log"));
+        QCOMPARE(cfg.cmdOk->text(), QStringLiteral("OK"));
+        QCOMPARE(cfg.cmdCancel->text(), QStringLiteral("Cancel"));
+        QVERIFY(cfg.cmdCancel->isDefault());
+        QVERIFY(!cfg.cmdOk->isDefault());
+
+        // The text box is announced with its label; the arrows by what they do.
+        QCOMPARE(cfg.lblDec->buddy(), cfg.txtDec);
+        QCOMPARE(cfg.txtDec->accessibleName(), QStringLiteral("Decimali:"));
+        QCOMPARE(cfg.ud->UpButton()->accessibleName(), QStringLiteral("Aumenta"));
+        QCOMPARE(cfg.ud->DownButton()->accessibleName(), QStringLiteral("Diminuisci"));
+
+        // No icon of its own: an explicit, fully transparent one, so the program's
+        // icon is not inherited either.
+        const QIcon icon = cfg.windowIcon();
+        QVERIFY(!icon.isNull());
+        const QImage picture = icon.pixmap(16, 16).toImage();
+        QVERIFY(!picture.isNull());
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                QCOMPARE(qAlpha(picture.pixel(x, y)), 0);
+    }
+
+    void focusStartsOnCheckBoxAndTabFollowsTheTable()
+    {
+        frmCfg cfg(*main_);
+        cfg.SetCfgData(2, false);
+        QVERIFY(Show(cfg));
+        QCOMPARE(QApplication::focusWidget(), cfg.chkLog);
+        const QWidget* order[] = {cfg.txtDec, cfg.cmdOk, cfg.cmdCancel, cfg.ud, cfg.chkLog};
+        for (const QWidget* next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
+    void centredOverTheMainWindow()
+    {
+        main_->setGeometry(40, 60, 500, 320);
+        main_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+        frmCfg cfg(*main_);
+        QVERIFY(Show(cfg));
+        const QPointF offset =
+            QRectF(cfg.frameGeometry()).center() - QRectF(main_->frameGeometry()).center();
+        QVERIFY2(offset.manhattanLength() <= 1.0,
+                 qPrintable(QStringLiteral("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
+    }
+
+    void everyCaptionFits()
+    {
+        double defaultFactor = 0;
+        {
+            frmCfg cfg(*main_);
+            defaultFactor = cfg.LayoutFactor();
+            QVERIFY(defaultFactor >= 1.0);
+            QVERIFY(cfg.Layout().Misfits(defaultFactor).empty());
+        }
+        test::WideFontScope wide;
+        frmCfg cfg(*main_);
+        const double wideFactor = cfg.LayoutFactor();
+        QVERIFY2(wideFactor > defaultFactor,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(wideFactor).arg(defaultFactor)));
+        QVERIFY(cfg.Layout().Misfits(wideFactor).empty());
+        QCOMPARE(cfg.size(), cfg.Layout().ClientSize(wideFactor));
+        for (const TwipRow& row : cfg.LayoutTable())
+            QVERIFY(cfg.rect().contains(row.control->geometry()));
+    }
+
+    // --- what SetCfgData shows ---------------------------------------------------
+
+    void setCfgDataShowsTheSettings_data()
+    {
+        QTest::addColumn<int>("lDec");
+        QTest::addColumn<bool>("bLog");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("2 decimals, logging off") << 2 << false << "2";
+        QTest::newRow("2 decimals, logging on") << 2 << true << "2";
+        QTest::newRow("0 decimals") << 0 << false << "0";
+        QTest::newRow("negative, from a hand-edited file") << -7 << true << "-7";
+        QTest::newRow("largest") << 2147483647 << false << "2147483647";
+    }
+
+    void setCfgDataShowsTheSettings()
+    {
+        QFETCH(int, lDec);
+        QFETCH(bool, bLog);
+        QFETCH(QString, text);
+        frmCfg cfg(*main_);
+        cfg.chkLog->setChecked(!bLog);
+        cfg.SetCfgData(lDec, bLog);
+        QCOMPARE(cfg.txtDec->text(), text);
+        QCOMPARE(cfg.chkLog->isChecked(), bLog);
+    }
+
+    // --- the arrows --------------------------------------------------------------
+
+    void arrowsStepTowardsZeroToTen_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("0 down stays") << "0" << false << "0";
+        QTest::newRow("0 up") << "0" << true << "1";
+        QTest::newRow("1 down") << "1" << false << "0";
+        QTest::newRow("9 up") << "9" << true << "10";
+        QTest::newRow("10 up stays") << "10" << true << "10";
+        QTest::newRow("10 down") << "10" << false << "9";
+        QTest::newRow("15 down") << "15" << false << "14";
+        QTest::newRow("15 up stays") << "15" << true << "15";
+        QTest::newRow("-3 up") << "-3" << true << "-2";
+        QTest::newRow("-3 down stays") << "-3" << false << "-3";
+        QTest::newRow("leading zeros up") << "007" << true << "8";
+        QTest::newRow("empty up") << "" << true << "";
+        QTest::newRow("empty down") << "" << false << "";
+        QTest::newRow("lone minus up") << "-" << true << "-";
+        QTest::newRow("out of range down") << "99999999999" << false << "99999999999";
+        QTest::newRow("out of range negative up") << "-2147483649" << true << "-2147483649";
+    }
+
+    void arrowsStepTowardsZeroToTen()
+    {
+        QFETCH(QString, start);
+        QFETCH(bool, up);
+        QFETCH(QString, expected);
+        frmCfg cfg(*main_);
+        cfg.SetCfgData(2, false);
+        QVERIFY(Show(cfg));
+        cfg.txtDec->setText(start);
+        QTest::mouseClick(up ? cfg.ud->UpButton() : cfg.ud->DownButton(), Qt::LeftButton);
+        QCOMPARE(cfg.txtDec->text(), expected);
+        QVERIFY(cfg.isVisible());
+        QCOMPARE(box_->fake.beeps, 0);
+        VerifyNothingChanged(2, false);
+    }
+
+    void arrowKeysActWhileTheArrowsHaveTheFocus()
+    {
+        frmCfg cfg(*main_);
+        cfg.SetCfgData(9, false);
+        QVERIFY(Show(cfg));
+        cfg.ud->setFocus();
+        QTest::keyClick(cfg.ud, Qt::Key_Up);
+        QCOMPARE(cfg.txtDec->text(), QStringLiteral("10"));
+        QTest::keyClick(cfg.ud, Qt::Key_Up);
+        QCOMPARE(cfg.txtDec->text(), QStringLiteral("10"));
+        QTest::keyClick(cfg.ud, Qt::Key_Down);
+        QTest::keyClick(cfg.ud, Qt::Key_Down);
+        QCOMPARE(cfg.txtDec->text(), QStringLiteral("8"));
+        VerifyNothingChanged(2, false);
+    }
+
+    // --- typing into the decimals box --------------------------------------------
+
+    void onlyA32BitIntegerCanBeTyped_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("digits") << "12"
+                                << "12";
+        QTest::newRow("leading minus") << "-4"
+                                       << "-4";
+        QTest::newRow("letters refused") << "a1b"
+                                         << "1";
+        QTest::newRow("minus only at the front") << "1-2"
+                                                 << "12";
+        QTest::newRow("second minus refused") << "--1"
+                                              << "-1";
+        QTest::newRow("full stop refused, not converted") << "3.5"
+                                                          << "35";
+        QTest::newRow("comma refused") << "3,5"
+                                       << "35";
+        QTest::newRow("space refused") << " 7"
+                                       << "7";
+        QTest::newRow("plus refused") << "+7"
+                                      << "7";
+        QTest::newRow("digit past the range refused") << "21474836479"
+                                                      << "2147483647";
+        QTest::newRow("most negative") << "-2147483648"
+                                       << "-2147483648";
+        QTest::newRow("digit past the negative range refused") << "-21474836489"
+                                                               << "-2147483648";
+    }
+
+    void onlyA32BitIntegerCanBeTyped()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        frmCfg cfg(*main_);
+        cfg.SetCfgData(2, false);
+        QVERIFY(Show(cfg));
+        Retype(cfg.txtDec, keys);
+        QCOMPARE(cfg.txtDec->text(), shown);
+        // A plain box: no numeric-field filter beeps or rewrites separators.
+        QCOMPARE(box_->fake.beeps, 0);
+    }
+
+    // --- OK ----------------------------------------------------------------------
+
+    void okStoresAndApplies_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<QString>("writeLog");
+        QTest::addColumn<int>("lDec");
+        QTest::newRow("3, ticked") << "3" << true << "1" << 3;
+        QTest::newRow("0, unticked") << "0" << false << "0" << 0;
+        QTest::newRow("typed text stored unchanged") << "007" << true << "1" << 7;
+        QTest::newRow("negative") << "-2" << false << "0" << -2;
+        QTest::newRow("largest") << "2147483647" << true << "1" << 2147483647;
+    }
+
+    void okStoresAndApplies()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, ticked);
+        QFETCH(QString, writeLog);
+        QFETCH(int, lDec);
+        frmCfg cfg(*main_);
+        cfg.SetCfgData(2, !ticked);
+        QVERIFY(Show(cfg));
+        Retype(cfg.txtDec, typed);
+        QTest::mouseClick(cfg.chkLog, Qt::LeftButton);
+        QCOMPARE(cfg.chkLog->isChecked(), ticked);
+        QTest::mouseClick(cfg.cmdOk, Qt::LeftButton);
+
+        QVERIFY(!cfg.isVisible());
+        QCOMPARE(cfg.result(), int(QDialog::Accepted));
+        QCOMPARE(box_->ElementText(QStringLiteral("Decimal")), typed);
+        QCOMPARE(box_->ElementText(QStringLiteral("WriteLog")), writeLog);
+        // The rest of the file is still there.
+        QCOMPARE(box_->ElementText(QStringLiteral("NiCr_80_20")), QStringLiteral("0.00000109"));
+        QCOMPARE(App().lDec, lDec);
+        QCOMPARE(App().bLog, ticked);
+        QCOMPARE(box_->fake.beeps, 0);
+        QVERIFY(box_->fake.msgBoxes.empty());
+    }
+
+    void okThroughTheMenuRulesTheNextCalculation()
+    {
+        QVERIFY2(main_->txtRMis != nullptr, "the main window is not built yet");
+        main_->txtRMis->setText(QStringLiteral("3"));
+        main_->txtP->setText(QStringLiteral("100"));
+        bool shownCurrent = false;
+        box_->fake.modalScripts.push_back([&](QDialog& window) {
+            auto* cfg = qobject_cast<frmCfg*>(&window);
+            QVERIFY(cfg != nullptr);
+            shownCurrent = cfg->txtDec->text() == QStringLiteral("2") && !cfg->chkLog->isChecked();
+            Retype(cfg->txtDec, QStringLiteral("3"));
+            cfg->chkLog->setChecked(true);
+            QTest::mouseClick(cfg->cmdOk, Qt::LeftButton);
+        });
+        main_->mnuCgf_Click();
+        QCOMPARE(box_->fake.modalShown, std::vector<QString>{QStringLiteral("frmCfg")});
+        QVERIFY(shownCurrent);
+        QCOMPARE(box_->ElementText(QStringLiteral("Decimal")), QStringLiteral("3"));
+        QCOMPARE(box_->ElementText(QStringLiteral("WriteLog")), QStringLiteral("1"));
+        QCOMPARE(App().lDec, 3);
+        QVERIFY(App().bLog);
+        main_->cmdCalc_Click();
+        QCOMPARE(main_->txtVTrasf->text(), QStringLiteral("17.321"));
+        QCOMPARE(main_->txtITrasf->text(), QStringLiteral("5.774"));
+    }
+
+    void okWithoutDataFileStillApplies()
+    {
+        QVERIFY(QFile::remove(box_->DataPath()));
+        frmCfg cfg(*main_);
+        cfg.SetCfgData(2, false);
+        QVERIFY(Show(cfg));
+        Retype(cfg.txtDec, QStringLiteral("4"));
+        cfg.chkLog->setChecked(true);
+        QTest::mouseClick(cfg.cmdOk, Qt::LeftButton);
+
+        QVERIFY(!cfg.isVisible());
+        QCOMPARE(cfg.result(), int(QDialog::Accepted));
+        QVERIFY(box_->FolderFiles().isEmpty()); // no data file made, nothing left over
+        QVERIFY(box_->fake.msgBoxes.empty());
+        QCOMPARE(box_->fake.beeps, 0);
+        QCOMPARE(App().lDec, 4);
+        QVERIFY(App().bLog);
+    }
+
+    void okRefusesTextThatIsNoInteger_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << "";
+        QTest::newRow("lone minus") << "-";
+        QTest::newRow("far out of range") << "99999999999";
+        QTest::newRow("one past the largest") << "2147483648";
+        QTest::newRow("one below the smallest") << "-2147483649";
+        QTest::newRow("letters") << "tre";
+        QTest::newRow("fraction") << "3.5";
+    }
+
+    void okRefusesTextThatIsNoInteger()
+    {
+        QFETCH(QString, text);
+        frmCfg cfg(*main_);
+        cfg.SetCfgData(2, false);
+        QVERIFY(Show(cfg));
+        cfg.chkLog->setChecked(true);
+        cfg.txtDec->setText(text); // past the typing filter, as a paste would be refused
+        QTest::mouseClick(cfg.cmdOk, Qt::LeftButton);
+
+        QVERIFY(cfg.isVisible());
+        QCOMPARE(box_->fake.beeps, 1);
+        QCOMPARE(cfg.txtDec->text(), text);
+        QCOMPARE(QApplication::focusWidget(), cfg.txtDec);
+        QCOMPARE(cfg.txtDec->selectedText(), text);
+        VerifyNothingChanged(2, false);
+    }
+
+    // --- leaving without OK ------------------------------------------------------
+
+    void leavingWithoutOkChangesNothing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel clicked") << "cancel";
+        QTest::newRow("close box") << "closeBox";
+        QTest::newRow("Enter in the text box") << "enterInText";
+        QTest::newRow("keypad Enter in the text box") << "keypadEnterInText";
+        QTest::newRow("Enter on the check box") << "enterOnCheck";
+        QTest::newRow("Enter on the arrows") << "enterOnArrows";
+        QTest::newRow("Enter on an empty text box") << "enterOnEmptyText";
+    }
+
+    void leavingWithoutOkChangesNothing()
+    {
+        QFETCH(QString, how);
+        frmCfg cfg(*main_);
+        cfg.SetCfgData(2, false);
+        QVERIFY(Show(cfg));
+        Retype(cfg.txtDec, QStringLiteral("7"));
+        cfg.chkLog->setChecked(true);
+
+        if (how == "cancel") {
+            QTest::mouseClick(cfg.cmdCancel, Qt::LeftButton);
+        } else if (how == "closeBox") {
+            QVERIFY(cfg.close());
+        } else if (how == "enterInText") {
+            cfg.txtDec->setFocus();
+            QTest::keyClick(cfg.txtDec, Qt::Key_Return);
+        } else if (how == "keypadEnterInText") {
+            cfg.txtDec->setFocus();
+            QTest::keyClick(cfg.txtDec, Qt::Key_Enter, Qt::KeypadModifier);
+        } else if (how == "enterOnCheck") {
+            cfg.chkLog->setFocus();
+            QTest::keyClick(cfg.chkLog, Qt::Key_Return);
+        } else if (how == "enterOnArrows") {
+            cfg.ud->setFocus();
+            QTest::keyClick(cfg.ud, Qt::Key_Return);
+        } else if (how == "enterOnEmptyText") {
+            Retype(cfg.txtDec, QString());
+            QTest::keyClick(cfg.txtDec, Qt::Key_Return);
+        }
+
+        QVERIFY(!cfg.isVisible());
+        QCOMPARE(cfg.result(), int(QDialog::Rejected));
+        QCOMPARE(box_->fake.beeps, 0);
+        VerifyNothingChanged(2, false);
+    }
+
+    void enterOnAFocusedOkPressesOk()
+    {
+        frmCfg cfg(*main_);
+        cfg.SetCfgData(5, true);
+        QVERIFY(Show(cfg));
+        cfg.cmdOk->setFocus();
+        QTest::keyClick(cfg.cmdOk, Qt::Key_Return);
+        QVERIFY(!cfg.isVisible());
+        QCOMPARE(cfg.result(), int(QDialog::Accepted));
+        QCOMPARE(App().lDec, 5);
+        // Once the focus leaves OK, Enter is Cancel's again.
+        frmCfg again(*main_);
+        again.SetCfgData(6, false);
+        QVERIFY(Show(again));
+        again.cmdOk->setFocus();
+        again.txtDec->setFocus();
+        QTest::keyClick(again.txtDec, Qt::Key_Return);
+        QCOMPARE(again.result(), int(QDialog::Rejected));
+        QCOMPARE(App().lDec, 5);
+    }
+
+    void escapeDoesNothing_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("in the text box") << "txtDec";
+        QTest::newRow("on the check box") << "chkLog";
+        QTest::newRow("on OK") << "cmdOk";
+        QTest::newRow("on Cancel") << "cmdCancel";
+        QTest::newRow("on the arrows") << "ud";
+    }
+
+    void escapeDoesNothing()
+    {
+        QFETCH(QString, focus);
+        frmCfg cfg(*main_);
+        cfg.SetCfgData(2, false);
+        QVERIFY(Show(cfg));
+        Retype(cfg.txtDec, QStringLiteral("4"));
+        auto* target = cfg.findChild<QWidget*>(focus);
+        QVERIFY(target != nullptr);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Escape);
+        QVERIFY(cfg.isVisible());
+        QCOMPARE(cfg.txtDec->text(), QStringLiteral("4"));
+        VerifyNothingChanged(2, false);
+        // The close box still closes it, storing nothing.
+        QVERIFY(cfg.close());
+        QVERIFY(!cfg.isVisible());
+        VerifyNothingChanged(2, false);
+    }
+
+    // --- picture for the documentation --------------------------------------------
+
+    void screenshot()
+    {
+        frmCfg cfg(*main_);
+        cfg.SetCfgData(2, true);
+        QVERIFY(Show(cfg));
+        SVERZO_SAVE_SHOT(cfg, "frmCfg");
+    }
+};
+
+QTEST_MAIN(FrmCfgTest)
+#include "test_frmcfg.moc"
