@@ -1,0 +1,68 @@
+#pragma once
+
+// What every test of the wire-resistance window starts from: a temporary program folder,
+// the scripted desktop, an in-memory registry, a real main window and the window object,
+// the application state set to an Italian notation and a log with a fixed clock.
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "FakePlatform.h"
+#include "app/frmMain.h"
+#include "common/MemoryRegistry.h"
+#include "common/modFunction.h"
+#include "wire/frmResistivita.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace sverzo::test {
+
+using Entries = std::vector<std::pair<QString, QString>>;
+
+// The fixture's usual list: one name with a full stop, values written with full stops.
+Entries ThreeMaterials();
+
+class WireFixture {
+public:
+    // Builds everything afresh; call from init().
+    void SetUp();
+    // Takes everything down and puts the process state back; call from cleanup().
+    void TearDown();
+
+    // Writes Prog_Data.xml into the program folder with these entries under Config/Res.
+    void WriteDataFile(const Entries& entries) const;
+    QString DataFilePath() const;
+    QByteArray DataFileBytes() const;
+
+    // The log lines written so far, without their time stamps.
+    QStringList LogLines() const;
+
+    // Opens the window; the script drives it while it is shown.
+    void Open(const std::function<void(frmResistivita&)>& script);
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<FakePlatform> fake;
+    std::unique_ptr<MemoryRegistry> registry;
+    std::unique_ptr<frmMain> main;
+    std::unique_ptr<frmResistivita> wire;
+    LogConfig logConfig;
+};
+
+// Types the text into the box key by key, through its numeric-field filter.
+void Type(QLineEdit* box, const QString& text);
+
+// The entries of the list, in order.
+QStringList ListEntries(const QComboBox* list);
+
+// The names of the table, in order.
+QStringList Names(const MaterialTable& table);
+
+} // namespace sverzo::test

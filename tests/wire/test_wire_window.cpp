@@ -1,0 +1,667 @@
+// The wire-resistance window: its layout, its opening, the mode switch and the
+// calculation, driven through the real window with every question scripted.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFont>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "WireFixture.h"
+#include "common/AppState.h"
+#include "common/Failure.h"
+#include "common/NumberConv.h"
+#include "common/widgets/TwipLayout.h"
+
+using namespace sverzo;
+using namespace sverzo::test;
+
+namespace {
+
+const QString kCalcLogPrefix = QStringLiteral("Errore nel cmdCalc_Click di frmResistività, ");
+
+QString AccessibleName(QWidget* widget)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+// The controls that take the focus, in the order Tab visits them from the length field.
+QStringList TabWalk(QDialog& dialog, int presses)
+{
+    QStringList visited;
+    for (int i = 0; i < presses; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == nullptr)
+            return visited << QStringLiteral("<no focus>");
+        QTest::keyClick(focus, Qt::Key_Tab);
+        focus = QApplication::focusWidget();
+        visited << (focus && focus->window() == &dialog ? focus->objectName()
+                                                        : QStringLiteral("<outside>"));
+    }
+    return visited;
+}
+
+} // namespace
+
+class TestWireWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        appFont_ = QApplication::font();
+        f_.SetUp();
+    }
+    void cleanup()
+    {
+        QVERIFY2(f_.fake->unexpected.empty(),
+                 qPrintable(QStringList(f_.fake->unexpected.begin(), f_.fake->unexpected.end())
+                                .join(QStringLiteral("; "))));
+        f_.TearDown();
+        QApplication::setFont(appFont_);
+    }
+
+    // ---- Window and layout ----
+
+    void windowProperties()
+    {
+        f_.WriteDataFile(ThreeMaterials());
+        f_.Open([&](frmResistivita& w) {
+            QDialog* d = w.Dialog();
+            QVERIFY(d != nullptr);
+            QCOMPARE(d->objectName(), QStringLiteral("frmResistivita"));
+            QCOMPARE(d->windowTitle(), QStringLiteral("Calcolo R da dati filo"));
+            const Qt::WindowFlags flags = d->windowFlags();
+            QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+            QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+            QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
+            QVERIFY(flags & Qt::WindowCloseButtonHint);
+            // Fixed border: the client area cannot be resized.
+            const QSize client(TwipsToPixels(4710, w.LayoutFactor()),
+                               TwipsToPixels(2370, w.LayoutFactor()));
+            QCOMPARE(d->size(), client);
+            QCOMPARE(d->minimumSize(), client);
+            QCOMPARE(d->maximumSize(), client);
+            const QList<QSize> sizes = d->windowIcon().availableSizes();
+            QVERIFY(sizes.contains(QSize(32, 32)));
+            QVERIFY(sizes.contains(QSize(64, 64)));
+            QVERIFY(w.cmdCalc->isDefault());
+            QVERIFY(!w.cmdExit->isDefault());
+            QVERIFY(!w.cmdElenco->isDefault());
+            // The formula keeps its drawn size in logical pixels.
+            QCOMPARE(w.Image1->pixmap().deviceIndependentSize(), QSizeF(67, 42));
+            // High-density screens get the double-size drawing, so it stays sharp.
+            const bool dense = d->devicePixelRatioF() > 1.0;
+            QCOMPARE(w.Image1->pixmap().devicePixelRatio(), dense ? 2.0 : 1.0);
+            QCOMPARE(w.Image1->pixmap().size(), dense ? QSize(134, 84) : QSize(67, 42));
+            if (qEnvironmentVariableIntValue("SVERZO_EXPECT_DENSE") != 0)
+                QVERIFY(dense);
+            QVERIFY(d->isModal());
+            // Centred over the main window, wherever the screen leaves room for it.
+            QRect centred = d->frameGeometry();
+            centred.moveCenter(f_.main->frameGeometry().center());
+            if (d->screen()->availableGeometry().contains(centred)) {
+                const QPoint offset = d->frameGeometry().center() - centred.center();
+                QVERIFY2(
+                    offset.manhattanLength() <= 2,
+                    qPrintable(
+                        QStringLiteral("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
+            } else {
+                QVERIFY(qEnvironmentVariableIntValue("SVERZO_EXPECT_DENSE") != 0);
+            }
+        });
+        QCOMPARE(f_.fake->modalShown, std::vector<QString>{QStringLiteral("frmResistivita")});
+    }
+
+    void controlPlaces_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("twips");
+        const QString client = QStringLiteral("frmResistivita");
+        const QString frame = QStringLiteral("frRes");
+        QTest::newRow("frRes") << "frRes" << client << QRect(75, 60, 3345, 1185);
+        QTest::newRow("cboResistivita") << "cboResistivita" << frame << QRect(975, 255, 1425, 315);
+        QTest::newRow("txtResistivita") << "txtResistivita" << frame << QRect(975, 255, 1425, 315);
+        QTest::newRow("lblResistivita") << "lblResistivita" << frame << QRect(105, 285, 735, 270);
+        QTest::newRow("lblOhmxM") << "lblOhmxM" << frame << QRect(2550, 285, 735, 270);
+        QTest::newRow("chkElenco") << "chkElenco" << frame << QRect(135, 720, 1740, 240);
+        QTest::newRow("cmdElenco") << "cmdElenco" << frame << QRect(2355, 675, 870, 345);
+        QTest::newRow("lblLunghezza") << "lblLunghezza" << client << QRect(-45, 1410, 1020, 270);
+        QTest::newRow("txtLunghezza") << "txtLunghezza" << client << QRect(1065, 1380, 1425, 315);
+        QTest::newRow("lblCm") << "lblCm" << client << QRect(2595, 1425, 450, 270);
+        QTest::newRow("lblDiametro") << "lblDiametro" << client << QRect(-45, 1920, 1020, 270);
+        QTest::newRow("txtDiametro") << "txtDiametro" << client << QRect(1065, 1860, 1425, 315);
+        QTest::newRow("lblMm") << "lblMm" << client << QRect(2595, 1905, 450, 270);
+        QTest::newRow("cmdCalc") << "cmdCalc" << client << QRect(3570, 1410, 870, 345);
+        QTest::newRow("cmdExit") << "cmdExit" << client << QRect(3570, 1830, 870, 345);
+        QTest::newRow("Image1") << "Image1" << client << QRect(3555, 375, 1005, 630);
+    }
+
+    void controlPlaces()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, parent);
+        QFETCH(QRect, twips);
+        f_.WriteDataFile(ThreeMaterials());
+        f_.Open([&](frmResistivita& w) {
+            auto* widget = w.Dialog()->findChild<QWidget*>(control);
+            QVERIFY(widget != nullptr);
+            QCOMPARE(widget->parentWidget()->objectName(), parent);
+            const double k = w.LayoutFactor();
+            const QRect expected(TwipsToPixels(twips.x(), k), TwipsToPixels(twips.y(), k),
+                                 TwipsToPixels(twips.width(), k), TwipsToPixels(twips.height(), k));
+            QCOMPARE(widget->geometry(), expected);
+        });
+    }
+
+    void captionsAtDesign()
+    {
+        f_.WriteDataFile(ThreeMaterials());
+        f_.Open([&](frmResistivita& w) {
+            QCOMPARE(w.frRes->title(), QStringLiteral("Resistività"));
+            QCOMPARE(w.lblOhmxM->text(), QStringLiteral("Ohm x m"));
+            QCOMPARE(w.chkElenco->text(), QStringLiteral("Prendi da elenco"));
+            QCOMPARE(w.lblLunghezza->text(), QStringLiteral("Lunghezza"));
+            QCOMPARE(w.lblCm->text(), QStringLiteral("cm"));
+            QCOMPARE(w.lblDiametro->text(), QStringLiteral("Diametro"));
+            QCOMPARE(w.lblMm->text(), QStringLiteral("mm"));
+            QCOMPARE(w.cmdCalc->text(), QStringLiteral("Calc."));
+            QCOMPARE(w.cmdExit->text(), QStringLiteral("Exit"));
+            for (QLabel* right : {w.lblResistivita, w.lblLunghezza, w.lblDiametro})
+                QVERIFY2(right->alignment() & Qt::AlignRight, qPrintable(right->objectName()));
+            QVERIFY(!w.cboResistivita->isEditable());
+        });
+    }
+
+    void captionsFit_data()
+    {
+        QTest::addColumn<bool>("wideFont");
+        QTest::newRow("default font") << false;
+        QTest::newRow("DejaVu Sans 14pt") << true;
+    }
+
+    void captionsFit()
+    {
+        QFETCH(bool, wideFont);
+        f_.WriteDataFile(ThreeMaterials());
+        double defaultFactor = 0;
+        f_.Open([&](frmResistivita& w) { defaultFactor = w.LayoutFactor(); });
+        if (wideFont)
+            QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 14));
+        f_.Open([&](frmResistivita& w) {
+            const double k = w.LayoutFactor();
+            if (wideFont) {
+                QVERIFY2(k > defaultFactor, qPrintable(QString::number(k)));
+                QCOMPARE(w.Dialog()->size(), QSize(TwipsToPixels(4710, k), TwipsToPixels(2370, k)));
+            }
+            auto names = [](const std::vector<const QWidget*>& misfits) {
+                QStringList n;
+                for (const QWidget* m : misfits)
+                    n << m->objectName();
+                return n.join(QLatin1Char(' '));
+            };
+            QVERIFY2(w.Layout()->Misfits(k).empty(), qPrintable(names(w.Layout()->Misfits(k))));
+            // The typed mode's captions fit as well.
+            w.chkElenco->click();
+            QCOMPARE(w.cmdElenco->text(), QStringLiteral("Aggiungi"));
+            QVERIFY2(w.Layout()->Misfits(k).empty(), qPrintable(names(w.Layout()->Misfits(k))));
+        });
+    }
+
+    void fieldsAnnouncedWithTheirLabels()
+    {
+        f_.WriteDataFile(ThreeMaterials());
+        f_.Open([&](frmResistivita& w) {
+            QCOMPARE(w.lblLunghezza->buddy(), w.txtLunghezza);
+            QCOMPARE(AccessibleName(w.txtLunghezza), QStringLiteral("Lunghezza"));
+            QCOMPARE(w.lblDiametro->buddy(), w.txtDiametro);
+            QCOMPARE(AccessibleName(w.txtDiametro), QStringLiteral("Diametro"));
+            QCOMPARE(w.lblResistivita->buddy(), w.cboResistivita);
+            QCOMPARE(AccessibleName(w.cboResistivita), QStringLiteral("Materiale"));
+            w.chkElenco->click();
+            QCOMPARE(w.lblResistivita->buddy(), w.txtResistivita);
+            QCOMPARE(AccessibleName(w.txtResistivita), QStringLiteral("Resistività"));
+            for (const QLabel* l : w.Dialog()->findChildren<QLabel*>())
+                QVERIFY2(!l->text().contains(QLatin1Char('&')), qPrintable(l->objectName()));
+        });
+    }
+
+    void focusAndTabOrder()
+    {
+        f_.WriteDataFile(ThreeMaterials());
+        f_.Open([&](frmResistivita& w) {
+            QDialog& d = *w.Dialog();
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            QCOMPARE(QApplication::focusWidget(), w.txtLunghezza);
+            QCOMPARE(TabWalk(d, 7), QStringList({"txtDiametro", "cmdCalc", "cmdExit", "chkElenco",
+                                                 "cmdElenco", "cboResistivita", "txtLunghezza"}));
+
+            // Typed mode: the resistivity box takes the focus and its place in the order.
+            QTest::mouseClick(w.chkElenco, Qt::LeftButton, {},
+                              QPoint(5, w.chkElenco->height() / 2));
+            QVERIFY(!w.chkElenco->isChecked());
+            QCOMPARE(QApplication::focusWidget(), w.txtResistivita);
+            w.txtLunghezza->setFocus();
+            QCOMPARE(TabWalk(d, 7),
+                     QStringList({"txtDiametro", "cmdCalc", "cmdExit", "txtResistivita",
+                                  "chkElenco", "cmdElenco", "txtLunghezza"}));
+
+            // Back to list mode: the focus stays on the check box that was clicked.
+            QTest::mouseClick(w.chkElenco, Qt::LeftButton, {},
+                              QPoint(5, w.chkElenco->height() / 2));
+            QVERIFY(w.chkElenco->isChecked());
+            QCOMPARE(QApplication::focusWidget(), w.chkElenco);
+        });
+    }
+
+    void escapeDoesNotCloseButTheCloseBoxDoes()
+    {
+        f_.WriteDataFile(ThreeMaterials());
+        f_.Open([&](frmResistivita& w) {
+            QDialog* d = w.Dialog();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            for (QWidget* target :
+                 {static_cast<QWidget*>(d), static_cast<QWidget*>(w.txtLunghezza),
+                  static_cast<QWidget*>(w.cboResistivita), static_cast<QWidget*>(w.cmdExit)}) {
+                QTest::keyClick(target, Qt::Key_Escape);
+                QVERIFY2(d->isVisible(), qPrintable(target->objectName()));
+            }
+            d->close();
+            QVERIFY(!d->isVisible());
+        });
+        QVERIFY(f_.wire->Dialog() == nullptr);
+    }
+
+    // ---- Opening ----
+
+    void openingShowsTheListInTableOrder()
+    {
+        f_.WriteDataFile(ThreeMaterials());
+        f_.Open([&](frmResistivita& w) {
+            QCOMPARE(ListEntries(w.cboResistivita), QStringList({"NiCr_80_20", "Ni,Cr", "FeCrAl"}));
+            QCOMPARE(w.cboResistivita->currentIndex(), -1);
+            QCOMPARE(w.cboResistivita->currentText(), QString());
+            // The table keeps the name as the file has it, the value with the user's separator.
+            QCOMPARE(Names(w.aMaterials), QStringList({"NiCr_80_20", "Ni.Cr", "FeCrAl"}));
+            QCOMPARE(w.aMaterials[1].resistivity, QStringLiteral("0,0000011"));
+            QVERIFY(!w.bChanged);
+            // List mode, empty fields.
+            QVERIFY(w.chkElenco->isChecked());
+            QCOMPARE(w.cmdElenco->text(), QStringLiteral("Cancella"));
+            QCOMPARE(w.lblResistivita->text(), QStringLiteral("Materiale"));
+            QVERIFY(w.lblOhmxM->isHidden());
+            QVERIFY(w.txtResistivita->isHidden());
+            QVERIFY(!w.cboResistivita->isHidden());
+            QVERIFY(w.txtLunghezza->text().isEmpty());
+            QVERIFY(w.txtDiametro->text().isEmpty());
+            QVERIFY(w.txtResistivita->text().isEmpty());
+        });
+        QVERIFY(f_.fake->msgBoxes.empty());
+        QVERIFY(f_.LogLines().isEmpty());
+    }
+
+    void modeSwitchKeepsTextAndSelection()
+    {
+        f_.WriteDataFile(ThreeMaterials());
+        f_.Open([&](frmResistivita& w) {
+            w.cboResistivita->setCurrentIndex(2);
+            w.chkElenco->click();
+            QCOMPARE(w.cmdElenco->text(), QStringLiteral("Aggiungi"));
+            QCOMPARE(w.lblResistivita->text(), QStringLiteral("Resistività"));
+            QVERIFY(!w.lblOhmxM->isHidden());
+            QVERIFY(!w.txtResistivita->isHidden());
+            QVERIFY(w.cboResistivita->isHidden());
+            Type(w.txtResistivita, QStringLiteral("0.5"));
+            w.chkElenco->click();
+            QCOMPARE(w.cmdElenco->text(), QStringLiteral("Cancella"));
+            QCOMPARE(w.cboResistivita->currentIndex(), 2);
+            w.chkElenco->click();
+            QCOMPARE(w.txtResistivita->text(), QStringLiteral("0,5"));
+        });
+        QVERIFY(f_.fake->msgBoxes.empty());
+    }
+
+    void everyOpeningStartsAfresh()
+    {
+        f_.WriteDataFile(ThreeMaterials());
+        f_.Open([&](frmResistivita& w) {
+            w.chkElenco->click();
+            Type(w.txtResistivita, QStringLiteral("1"));
+            Type(w.txtLunghezza, QStringLiteral("2"));
+            Type(w.txtDiametro, QStringLiteral("3"));
+            w.cmdExit->click();
+            QVERIFY(!w.Dialog()->isVisible());
+        });
+        f_.Open([&](frmResistivita& w) {
+            QVERIFY(w.chkElenco->isChecked());
+            QVERIFY(w.txtResistivita->isHidden());
+            QVERIFY(w.txtResistivita->text().isEmpty());
+            QVERIFY(w.txtLunghezza->text().isEmpty());
+            QVERIFY(w.txtDiametro->text().isEmpty());
+            QCOMPARE(w.cboResistivita->count(), 3);
+        });
+        QCOMPARE(f_.fake->modalShown.size(), std::size_t{2});
+    }
+
+    void failedReadAtFirstOpening_data()
+    {
+        QTest::addColumn<bool>("log");
+        QTest::newRow("logging on") << true;
+        QTest::newRow("logging off") << false;
+    }
+
+    void failedReadAtFirstOpening()
+    {
+        QFETCH(bool, log);
+        App().bLog = log;
+        // No data file at all.
+        f_.Open([&](frmResistivita& w) {
+            // The message came before the window was shown.
+            QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{1});
+            QVERIFY(w.chkElenco->isChecked());
+            QVERIFY(!w.cboResistivita->isHidden());
+            QCOMPARE(w.cboResistivita->count(), 0);
+            QVERIFY(w.aMaterials.empty());
+            Type(w.txtLunghezza, QStringLiteral("100"));
+            Type(w.txtDiametro, QStringLiteral("0.5"));
+            w.cmdCalc->click();
+            QCOMPARE(f_.fake->msgBoxes.back().prompt,
+                     QStringLiteral("Attenzione, materiale filo non selezionato."));
+            // Typed mode works as usual.
+            w.chkElenco->click();
+            Type(w.txtResistivita, QStringLiteral("0.0000011"));
+            w.cmdCalc->click();
+        });
+        const RecordedMsgBox& first = f_.fake->msgBoxes.front();
+        QCOMPARE(first.prompt, QStringLiteral("Impossibile leggere i valori di resistività da "
+                                              "file\rControllare che sia presente"));
+        QCOMPARE(first.style, 64);
+        QCOMPARE(first.title, QString());
+        QCOMPARE(f_.main->txtRMis->text(), QStringLiteral("5,6"));
+        if (log)
+            QCOMPARE(f_.LogLines(), QStringList{QStringLiteral(
+                                        "Impossibile leggere i valori di resistività da file")});
+        else
+            QVERIFY(f_.LogLines().isEmpty());
+        QVERIFY(!QFile::exists(f_.DataFilePath()));
+    }
+
+    // ---- Calculation ----
+
+    void calculationHandsTheResultToTheMainWindow_data()
+    {
+        QTest::addColumn<QString>("resistivity");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("expected");
+        // clang-format off
+        QTest::newRow("reference, typed with full stops") << "0.0000011" << "100" << "0.5" << 2 << "5,6";
+        QTest::newRow("reference, typed with commas") << "0,0000011" << "100" << "0,5" << 2 << "5,6";
+        QTest::newRow("four decimals") << "0.0000011" << "100" << "0.5" << 4 << "5,6023";
+        QTest::newRow("no decimals") << "0.0000011" << "100" << "0.5" << 0 << "6";
+        QTest::newRow("zero length") << "0.0000011" << "0" << "0.5" << 2 << "0";
+        QTest::newRow("negative length") << "0.0000011" << "-100" << "0.5" << 2 << "-5,6";
+        QTest::newRow("negative resistivity") << "-0.0000011" << "100" << "0.5" << 2 << "-5,6";
+        QTest::newRow("negative diameter") << "0.0000011" << "100" << "-0.5" << 2 << "5,6";
+        // Seven places tell the drawn value of pi (3.1415926) from the full one.
+        QTest::newRow("seven decimals") << "0.0000011" << "100" << "0.5" << 7 << "5,6022541";
+        QTest::newRow("three decimals") << "0.0000011" << "250" << "1" << 3 << "3,501";
+        // clang-format on
+    }
+
+    void calculationHandsTheResultToTheMainWindow()
+    {
+        QFETCH(QString, resistivity);
+        QFETCH(QString, length);
+        QFETCH(QString, diameter);
+        QFETCH(int, decimals);
+        QFETCH(QString, expected);
+        App().lDec = decimals;
+        f_.WriteDataFile(ThreeMaterials());
+        f_.main->txtVTrasf->setText(QStringLiteral("9"));
+        f_.Open([&](frmResistivita& w) {
+            w.chkElenco->click();
+            // The numeric fields take what the user types and turn full stops into commas.
+            Type(w.txtResistivita, resistivity);
+            Type(w.txtLunghezza, length);
+            Type(w.txtDiametro, diameter);
+            w.cmdCalc->click();
+            QVERIFY(!w.Dialog()->isVisible());
+        });
+        QCOMPARE(f_.main->txtRMis->text(), expected);
+        QVERIFY(f_.main->txtVTrasf->text().isEmpty());
+        QVERIFY(f_.fake->msgBoxes.empty());
+        QVERIFY(f_.LogLines().isEmpty());
+    }
+
+    void calculationFromTheList_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("NiCr_80_20") << 0 << "5,55";
+        QTest::newRow("Ni.Cr") << 1 << "5,6";
+        QTest::newRow("FeCrAl") << 2 << "7,38";
+    }
+
+    void calculationFromTheList()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, expected);
+        f_.WriteDataFile(ThreeMaterials());
+        f_.Open([&](frmResistivita& w) {
+            w.cboResistivita->setCurrentIndex(row);
+            Type(w.txtLunghezza, QStringLiteral("100"));
+            Type(w.txtDiametro, QStringLiteral("0.5"));
+            w.cmdCalc->click();
+        });
+        QCOMPARE(f_.main->txtRMis->text(), expected);
+    }
+
+    void enterAnywhereCalculates_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("txtLunghezza") << "txtLunghezza";
+        QTest::newRow("txtDiametro") << "txtDiametro";
+        QTest::newRow("txtResistivita") << "txtResistivita";
+        QTest::newRow("chkElenco") << "chkElenco";
+        QTest::newRow("cmdExit") << "cmdExit";
+        QTest::newRow("cmdElenco") << "cmdElenco";
+    }
+
+    void enterAnywhereCalculates()
+    {
+        QFETCH(QString, field);
+        f_.WriteDataFile(ThreeMaterials());
+        f_.Open([&](frmResistivita& w) {
+            QVERIFY(QTest::qWaitForWindowActive(w.Dialog()));
+            w.chkElenco->click();
+            Type(w.txtResistivita, QStringLiteral("0.0000011"));
+            Type(w.txtLunghezza, QStringLiteral("100"));
+            Type(w.txtDiametro, QStringLiteral("0.5"));
+            auto* control = w.Dialog()->findChild<QWidget*>(field);
+            control->setFocus();
+            QCOMPARE(QApplication::focusWidget(), control);
+            QTest::keyClick(control, Qt::Key_Return);
+            QVERIFY(!w.Dialog()->isVisible());
+        });
+        QCOMPARE(f_.main->txtRMis->text(), QStringLiteral("5,6"));
+    }
+
+    void missingInputIsTold_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("resistivity"); // typed text, or "pick" for the first row
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("message");
+        const QString rho = QStringLiteral("Attenzione, resistività filo non inserita.");
+        const QString material = QStringLiteral("Attenzione, materiale filo non selezionato.");
+        const QString length = QStringLiteral("Attenzione, lunghezza filo non inserita.");
+        const QString section = QStringLiteral("Attenzione, sezione filo non inserita.");
+        // clang-format off
+        QTest::newRow("typed, all empty") << true << "" << "" << "" << rho;
+        QTest::newRow("typed, resistivity only missing") << true << "" << "100" << "0,5" << rho;
+        QTest::newRow("list, all empty") << false << "" << "" << "" << material;
+        QTest::newRow("list, nothing picked") << false << "" << "100" << "0,5" << material;
+        QTest::newRow("typed, length and diameter empty") << true << "1" << "" << "" << length;
+        QTest::newRow("list, length empty") << false << "pick" << "" << "0,5" << length;
+        QTest::newRow("typed, diameter empty") << true << "1" << "100" << "" << section;
+        QTest::newRow("list, diameter empty") << false << "pick" << "100" << "" << section;
+        // clang-format on
+    }
+
+    void missingInputIsTold()
+    {
+        QFETCH(bool, typed);
+        QFETCH(QString, resistivity);
+        QFETCH(QString, length);
+        QFETCH(QString, diameter);
+        QFETCH(QString, message);
+        f_.WriteDataFile(ThreeMaterials());
+        f_.main->SetR(7);
+        f_.Open([&](frmResistivita& w) {
+            if (typed) {
+                w.chkElenco->click();
+                w.txtResistivita->setText(resistivity);
+            } else if (resistivity == QStringLiteral("pick")) {
+                w.cboResistivita->setCurrentIndex(0);
+            }
+            w.txtLunghezza->setText(length);
+            w.txtDiametro->setText(diameter);
+            w.cmdCalc->click();
+            QVERIFY(w.Dialog()->isVisible());
+            QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{1});
+        });
+        QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{1});
+        QCOMPARE(f_.fake->msgBoxes[0].prompt, message);
+        QCOMPARE(f_.fake->msgBoxes[0].style, 80);
+        QCOMPARE(f_.fake->msgBoxes[0].title, QString());
+        QCOMPARE(f_.main->txtRMis->text(), QStringLiteral("7"));
+        QVERIFY(f_.LogLines().isEmpty());
+    }
+
+    void failedCalculationLogsItsStepAndCloses_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("resistivity"); // typed text, or the list row's number
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<int>("step");
+        // What failed, to take the description from the conversion or operation itself.
+        QTest::addColumn<QString>("cause");
+        // clang-format off
+        QTest::newRow("typed minus sign alone") << true << "-" << "100" << "0,5" << 2 << 1 << "text:-";
+        QTest::newRow("typed two separators") << true << "1,1,1" << "100" << "0,5" << 2 << 1 << "text:1,1,1";
+        QTest::newRow("listed value not a number") << false << "3" << "100" << "0,5" << 2 << 0 << "text:abc";
+        QTest::newRow("diameter not a number") << true << "1" << "100" << "-" << 2 << 4 << "text:-";
+        QTest::newRow("length not a number") << true << "1" << "1,2,3" << "0,5" << 2 << 5 << "text:1,2,3";
+        QTest::newRow("zero diameter") << true << "0,0000011" << "100" << "0" << 2 << 5 << "1/0";
+        QTest::newRow("zero length and diameter") << true << "0,0000011" << "0" << "0" << 2 << 5 << "0/0";
+        QTest::newRow("listed, zero diameter") << false << "0" << "100" << "0" << 2 << 5 << "1/0";
+        QTest::newRow("negative decimals") << true << "0,0000011" << "100" << "0,5" << -1 << 5 << "round";
+        // clang-format on
+    }
+
+    void failedCalculationLogsItsStepAndCloses()
+    {
+        QFETCH(bool, typed);
+        QFETCH(QString, resistivity);
+        QFETCH(QString, length);
+        QFETCH(QString, diameter);
+        QFETCH(int, decimals);
+        QFETCH(int, step);
+        QFETCH(QString, cause);
+        App().lDec = decimals;
+        Entries entries = ThreeMaterials();
+        entries.push_back({QStringLiteral("Strano"), QStringLiteral("abc")});
+        f_.WriteDataFile(entries);
+        f_.main->SetR(7);
+        f_.Open([&](frmResistivita& w) {
+            if (typed) {
+                w.chkElenco->click();
+                w.txtResistivita->setText(resistivity);
+            } else {
+                w.cboResistivita->setCurrentIndex(resistivity.toInt());
+            }
+            w.txtLunghezza->setText(length);
+            w.txtDiametro->setText(diameter);
+            w.cmdCalc->click();
+            QVERIFY(!w.Dialog()->isVisible());
+        });
+        QVERIFY(f_.fake->msgBoxes.empty());
+        QCOMPARE(f_.main->txtRMis->text(), QStringLiteral("7"));
+        QString description;
+        try {
+            if (cause.startsWith(QStringLiteral("text:")))
+                TextToDouble(cause.mid(5));
+            else if (cause == QStringLiteral("1/0"))
+                CheckedDiv(1, 0);
+            else if (cause == QStringLiteral("0/0"))
+                CheckedDiv(0, 0);
+            else
+                RoundHalfEven(5.6, -1);
+            QFAIL("the cause does not fail");
+        } catch (const Failure& failure) {
+            description = failure.description();
+        }
+        QVERIFY(!description.isEmpty());
+        QCOMPARE(f_.LogLines(), QStringList{kCalcLogPrefix + description +
+                                            QStringLiteral(" Pos: ") + QString::number(step)});
+    }
+
+    void failedCalculationWithoutLogClosesSilently()
+    {
+        App().bLog = false;
+        f_.WriteDataFile(ThreeMaterials());
+        f_.Open([&](frmResistivita& w) {
+            w.cboResistivita->setCurrentIndex(0);
+            w.txtLunghezza->setText(QStringLiteral("100"));
+            w.txtDiametro->setText(QStringLiteral("0"));
+            w.cmdCalc->click();
+            QVERIFY(!w.Dialog()->isVisible());
+        });
+        QVERIFY(!QFile::exists(f_.logConfig.basePath + QStringLiteral(".log")));
+        QVERIFY(f_.main->txtRMis->text().isEmpty());
+    }
+
+    // ---- Through the main window ----
+
+    void openedFromTheMainWindowMenu()
+    {
+        f_.WriteDataFile(ThreeMaterials());
+        f_.fake->modalScripts.push_back([](QDialog& d) {
+            d.findChild<QComboBox*>(QStringLiteral("cboResistivita"))->setCurrentIndex(0);
+            d.findChild<QLineEdit*>(QStringLiteral("txtLunghezza"))->setText(QStringLiteral("100"));
+            d.findChild<QLineEdit*>(QStringLiteral("txtDiametro"))->setText(QStringLiteral("0,5"));
+            d.findChild<QPushButton*>(QStringLiteral("cmdCalc"))->click();
+        });
+        f_.main->mnuCalcR->trigger();
+        QCOMPARE(f_.fake->modalShown, std::vector<QString>{QStringLiteral("frmResistivita")});
+        QCOMPARE(f_.main->txtRMis->text(), QStringLiteral("5,55"));
+        // A second opening through the menu works on the kept object.
+        f_.fake->modalScripts.push_back([](QDialog& d) {
+            QCOMPARE(d.findChild<QComboBox*>(QStringLiteral("cboResistivita"))->count(), 3);
+        });
+        f_.main->mnuCalcR->trigger();
+        QCOMPARE(f_.fake->modalShown.size(), std::size_t{2});
+    }
+
+private:
+    WireFixture f_;
+    QFont appFont_;
+};
+
+QTEST_MAIN(TestWireWindow)
+#include "test_wire_window.moc"
