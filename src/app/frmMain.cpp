@@ -6,6 +6,7 @@
 #include "common/Platform.h"
 #include "common/RegistryAccess.h"
 #include "common/modFunction.h"
+#include "common/widgets/Artwork.h"
 #include "common/widgets/NumericField.h"
 #include "common/widgets/TwipLayout.h"
 #include "datafile/Xml_Function.h"
@@ -60,15 +61,6 @@ void KeepTextReadable(QLineEdit* box)
     palette.setColor(QPalette::Disabled, QPalette::Text,
                      palette.color(QPalette::Active, QPalette::Text));
     box->setPalette(palette);
-}
-
-// The program's icon in every size the artwork comes in.
-QIcon IconInAllSizes()
-{
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/sverzo-%1.png").arg(size), QSize(size, size));
-    return icon;
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption,
@@ -130,7 +122,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Sverzo"));
-    setWindowIcon(IconInAllSizes());
+    setWindowIcon(ProgramIcon());
     // A resizable border with minimise and close, but no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -3,6 +3,7 @@
 #include "Version.h"
 #include "common/NumberConv.h"
 #include "common/Platform.h"
+#include "common/widgets/Artwork.h"
 #include "common/widgets/TwipLayout.h"
 
 #include <QGuiApplication>
@@ -21,15 +22,12 @@ namespace {
 // Where a label keeps the caption it was given, carriage returns and all.
 constexpr char kCaptionProperty[] = "caption";
 
-// The sizes the icon is drawn in.
-constexpr int kDrawnSides[] = {16, 32, 48, 64, 128, 256};
-
 // The image shows the icon at 32 x 32; when the layout has grown, at the largest drawn
 // size that fits its box, so that it grows with the window but is never blurred.
 int ImageSide(int box)
 {
     int side = 32;
-    for (int drawn : kDrawnSides) {
+    for (int drawn : kProgramIconSides) {
         if (drawn > side && drawn <= box)
             side = drawn;
     }
@@ -47,19 +45,6 @@ void SetCaption(QLabel* label, const QString& caption)
 }
 
 } // namespace
-
-QIcon ProgramIcon()
-{
-    QIcon icon;
-    for (int side : kDrawnSides)
-        icon.addFile(QStringLiteral(":/icons/sverzo-%1.png").arg(side), QSize(side, side));
-    return icon;
-}
-
-QPixmap ProgramIconPixmap(int side, qreal devicePixelRatio)
-{
-    return ProgramIcon().pixmap(QSize(side, side), devicePixelRatio);
-}
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
 {

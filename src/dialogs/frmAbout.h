@@ -57,11 +57,4 @@ private:
     double layoutFactor_ = 1.0;
 };
 
-// The program's icon at a side in logical pixels, drawn for the device pixel ratio
-// (at 200 % a 32-pixel side takes the 64-pixel drawing).
-QPixmap ProgramIconPixmap(int side, qreal devicePixelRatio);
-
-// The program's icon in every size it is drawn in.
-QIcon ProgramIcon();
-
 } // namespace sverzo

@@ -23,6 +23,7 @@
 #include "common/NumberConv.h"
 #include "common/Platform.h"
 #include "common/modFunction.h"
+#include "common/widgets/Artwork.h"
 #include "common/widgets/NumericField.h"
 #include "datafile/Xml_Function.h"
 
@@ -150,10 +151,7 @@ void frmResistivita::CreateControls()
     d->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     d->setSizeGripEnabled(false);
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/calculator-32.png"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/icons/calculator-64.png"), QSize(64, 64));
-    d->setWindowIcon(icon);
+    d->setWindowIcon(CalculatorIcon());
 
     auto named = [](auto* control, const char* name) {
         control->setObjectName(QString::fromLatin1(name));

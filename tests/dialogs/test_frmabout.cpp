@@ -12,6 +12,7 @@
 #include "DialogTestKit.h"
 #include "Version.h"
 #include "app/frmMain.h"
+#include "common/widgets/Artwork.h"
 #include "common/widgets/QtPlatform.h"
 #include "common/widgets/TwipLayout.h"
 #include "dialogs/frmAbout.h"
