@@ -4,10 +4,12 @@
 // operations need. Loading never throws: a missing, ill-formed, oversized file, or one
 // with a DOCTYPE, leaves an empty document. Nothing is ever fetched from outside.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace sverzo {
@@ -39,6 +41,25 @@ public:
     // line, each child on a line of its own (CR LF, a tab before it), its end tag on
     // the last line; an empty element in its short form.
     QString xml() const;
+    // One line of xml() between its first and last: "\n\t" and a child's form (no form
+    // holds a carriage return of its own). A plain entry, an element without attributes
+    // holding one text, where neither holds "/", "&", "<", ">", a tab or a carriage
+    // return, comes as name and text alone: its line is "\n\t<name>text</name>".
+    struct InnerLine {
+        bool plain = false;
+        QByteArrayView line;   // when not plain
+        QByteArrayView name;   // when plain
+        QByteArrayView text;   // when plain
+    };
+    // xml() line by line without building it, for long lists: hands `take` each inner
+    // line in order until it returns false; the number of lines of xml(), -1 when stopped.
+    qsizetype forEachInnerLine(const std::function<bool(const InnerLine&)>& take) const;
+
+    // The element's name as the document stores it (UTF-8), without a copy; valid while
+    // the node lives.
+    QByteArrayView nodeNameUtf8() const;
+    // The text content put into `buffer`, reusing its storage (for long loops).
+    void textInto(QString& buffer) const;
 
     // Appends child as the last child; throws Failure when that is not possible.
     void appendChild(const XmlNode& child);
@@ -105,5 +126,24 @@ QByteArray ToLatin1Strict(const QString& text);
 // Writes bytes to path atomically (temporary file in the same folder, flushed, renamed
 // over the old one). Throws Failure on any error; the old file is then untouched.
 void WriteFileAtomically(const QString& path, const QByteArray& bytes);
+
+// The same, for content made piece by piece: the pieces go to a temporary file beside
+// path, which replaces the old file only in commit(), in one step. Every failure throws
+// Failure; until commit() has succeeded the old file stays as it was, also when the
+// writer is destroyed uncommitted (which discards the temporary file).
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(const QString& path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    void write(QByteArrayView bytes);
+    void commit();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
 
 } // namespace sverzo

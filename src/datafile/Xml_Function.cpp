@@ -1,1 +1,54 @@
-// Filled in by its own change.
+#include "datafile/Xml_Function.h"
+
+#include "common/modFunction.h"
+#include "datafile/XmlDocument.h"
+
+#include <exception>
+
+namespace sverzo {
+
+QString FormFullPath(const QString& folder, const QString& fileName)
+{
+    // The platform's own separator: on Linux a backslash is an ordinary file-name character.
+    return JoinPath(folder, fileName);
+}
+
+bool GetXmlValue(const QString& folder, const QString& fileName, const QString& path,
+                 QString& value)
+{
+    value.clear();
+    try {
+        XmlDocument document;
+        document.load(FormFullPath(folder, fileName));
+        const XmlNode node = document.selectSingleNode(path);
+        if (node.isNull())
+            return false;
+        value = node.text();
+        return true;
+    } catch (const std::exception&) {
+        value.clear();
+        return false;
+    }
+}
+
+bool SetXmlValue(const QString& folder, const QString& fileName, const QString& path,
+                 const QString& value)
+{
+    try {
+        const QString fullPath = FormFullPath(folder, fileName);
+        XmlDocument document;
+        // A file that is missing or does not parse loads as an empty document, where no
+        // path matches: so the file is never created here.
+        document.load(fullPath);
+        XmlNode node = document.selectSingleNode(path);
+        if (node.isNull())
+            return false;
+        node.setText(value);
+        document.save(fullPath);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace sverzo

@@ -1,0 +1,182 @@
+// Material list read (GetArrayNode) and save (SetArrayNode, one removal and one addition
+// each time) of lists of growing length, next to pugixml loading and saving the same file,
+// which is the floor any reader or writer on top of it pays.
+
+#include "common/AppState.h"
+#include "datafile/XmlDocument.h"
+#include "datafile/Xml_Function.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+
+#include <map>
+#include <string_view>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+using namespace sverzo;
+
+namespace {
+
+// A folder with a data file of n entries in the program's own layout.
+struct ListFile {
+    explicit ListFile(int n)
+    {
+        table.reserve(static_cast<size_t>(n));
+        QByteArray bytes =
+            "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<Config>\r\n   <PRG>\r\n"
+            "       <WriteLog>False</WriteLog>\r\n       <Decimal>2</Decimal>\r\n"
+            "   </PRG>\r\n   <Res>\r\n";
+        for (int i = 0; i < n; ++i) {
+            const QByteArray name = "Materiale_" + QByteArray::number(i);
+            const QByteArray value = "0,00000" + QByteArray::number(100 + i % 900);
+            bytes += "       <" + name + ">" + value + "</" + name + ">\r\n";
+            table.push_back({QString::fromLatin1(name), QString::fromLatin1(value)});
+        }
+        bytes += "   </Res>\r\n   <FatT>\r\n   </FatT>\r\n</Config>\r\n";
+        QFile file(path());
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        size = bytes.size();
+        // Two tables that each differ from the file by one entry removed and one added.
+        first = table;
+        first.back() = {QStringLiteral("Nuovo_A"), QStringLiteral("0,5")};
+        second = table;
+        second.back() = {QStringLiteral("Nuovo_B"), QStringLiteral("0,6")};
+    }
+    QString path() const { return dir.filePath(DataFileName()); }
+    std::string stdPath() const { return path().toStdString(); }
+
+    QTemporaryDir dir;
+    MaterialTable table;
+    MaterialTable first;
+    MaterialTable second;
+    qint64 size = 0;
+};
+
+ListFile& Shared(int n)
+{
+    static std::map<int, std::unique_ptr<ListFile>> files;
+    auto& file = files[n];
+    if (!file)
+        file = std::make_unique<ListFile>(n);
+    return *file;
+}
+
+constexpr unsigned kFlags = pugi::parse_default | pugi::parse_declaration | pugi::parse_doctype;
+
+void Setup()
+{
+    App().DecimalSeparator = QStringLiteral(",");
+    App().lDec = 2;
+}
+
+void PugixmlLoad(benchmark::State& state)
+{
+    ListFile& file = Shared(static_cast<int>(state.range(0)));
+    const std::string path = file.stdPath();
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        benchmark::DoNotOptimize(doc.load_file(path.c_str(), kFlags));
+    }
+    state.SetBytesProcessed(state.iterations() * file.size);
+}
+
+void PugixmlSave(benchmark::State& state)
+{
+    ListFile& file = Shared(static_cast<int>(state.range(0)));
+    pugi::xml_document doc;
+    doc.load_file(file.stdPath().c_str(), kFlags);
+    const std::string out = file.dir.filePath(QStringLiteral("pugixml.xml")).toStdString();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(doc.save_file(out.c_str()));
+    state.SetBytesProcessed(state.iterations() * file.size);
+}
+
+void PugixmlLoadAndSave(benchmark::State& state)
+{
+    ListFile& file = Shared(static_cast<int>(state.range(0)));
+    const std::string path = file.stdPath();
+    const std::string out = file.dir.filePath(QStringLiteral("pugixml.xml")).toStdString();
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        doc.load_file(path.c_str(), kFlags);
+        benchmark::DoNotOptimize(doc.save_file(out.c_str()));
+    }
+    state.SetBytesProcessed(state.iterations() * file.size);
+}
+
+void ListRead(benchmark::State& state)
+{
+    Setup();
+    ListFile& file = Shared(static_cast<int>(state.range(0)));
+    MaterialTable table;
+    for (auto _ : state) {
+        if (!GetArrayNode(file.dir.path(), DataFileName(), QStringLiteral("Config/Res"), table))
+            state.SkipWithError("the list did not read");
+    }
+    state.SetBytesProcessed(state.iterations() * file.size);
+}
+
+void ListSave(benchmark::State& state)
+{
+    Setup();
+    ListFile& file = Shared(static_cast<int>(state.range(0)));
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        if (!SetArrayNode(file.dir.path(), DataFileName(), flip ? file.first : file.second,
+                          QStringLiteral("Config/Res")))
+            state.SkipWithError("the list did not save");
+    }
+    state.SetBytesProcessed(state.iterations() * file.size);
+}
+
+void Sizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+}
+
+} // namespace
+
+BENCHMARK(PugixmlLoad)->Apply(Sizes);
+BENCHMARK(ListRead)->Apply(Sizes);
+BENCHMARK(PugixmlSave)->Apply(Sizes);
+BENCHMARK(PugixmlLoadAndSave)->Apply(Sizes);
+BENCHMARK(ListSave)->Apply(Sizes);
+
+// glibc hands large blocks straight back to the system and takes fresh pages for the next
+// one, unless an earlier free has moved its threshold: whether an iteration pays for a few
+// thousand page faults then depends on what ran before (pugixml's load alone can come out
+// slower than its load and save together). Keeping large blocks in the heap makes every
+// benchmark, the floor included, measure the work itself. --default_malloc leaves glibc
+// as it is, as the program runs.
+int main(int argc, char** argv)
+{
+    bool pin = true;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--default_malloc")
+            pin = false;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+#ifdef __GLIBC__
+    if (pin) {
+        mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+    }
+#endif
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,521 @@
+// The material list: reading it (GetArrayNode), saving it (SetArrayNode) and the full
+// rewrite of the data file (WriteXmlFile).
+
+#include "DataFileTest.h"
+
+#include "datafile/XmlDocument.h"
+
+#include <algorithm>
+#include <random>
+#include <string>
+
+using namespace sverzo;
+using namespace datafile_test;
+
+namespace {
+
+// A data file whose list element holds exactly `entries` (raw XML).
+QByteArray WithList(const QByteArray& entries)
+{
+    return "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<Config><PRG><WriteLog>False"
+           "</WriteLog><Decimal>2</Decimal></PRG><Res>" +
+           entries + "</Res><FatT/></Config>";
+}
+
+const MaterialTable kThree =
+    Table({{"NiCr_80_20", "0,0000011"}, {"FeCrAl", "0,00000145"}, {"Constantana", "4,9E-07"}});
+
+const MaterialTable kPrevious = Table({{"Old", "1"}, {"Rows", "2"}});
+
+} // namespace
+
+// ---------------------------------------------------------------------------------
+// Reading
+
+class ListRead : public DataFileTest {};
+
+TEST_F(ListRead, GivesEveryEntryInDocumentOrder)
+{
+    install("three_entries.xml");
+    MaterialTable table = kPrevious;
+    ASSERT_TRUE(read(table));
+    EXPECT_EQ(table, kThree);
+}
+
+TEST_F(ListRead, ReplacesLongerTablesAndLeavesCopiesOfTheOldRowsAlone)
+{
+    install("three_entries.xml");
+    MaterialTable table = Table({{"A_long_name_for_a_row", "12345678901234567890"},
+                                 {"B", "2"},
+                                 {"C", "3"},
+                                 {"D", "4"},
+                                 {"E", "5"}});
+    const MaterialTable before = table;
+    const MaterialTable shared = table; // shares every text with the table
+    ASSERT_TRUE(read(table));
+    EXPECT_EQ(table, kThree);
+    EXPECT_EQ(shared, before);
+}
+
+TEST_F(ListRead, ValuesTakeTheUsersSeparatorNamesStayAsTheyAre)
+{
+    App().DecimalSeparator = QStringLiteral(".");
+    installBytes(WithList("<Ni.Cr_1.2>0,0000011</Ni.Cr_1.2><B>0.5</B><C>7</C>"));
+    MaterialTable table;
+    ASSERT_TRUE(read(table));
+    EXPECT_EQ(table, Table({{"Ni.Cr_1.2", "0.0000011"}, {"B", "0.5"}, {"C", "7"}}));
+}
+
+TEST_F(ListRead, ATabInAValueBecomesASpace)
+{
+    install("tab_in_value.xml");
+    MaterialTable table;
+    ASSERT_TRUE(read(table));
+    EXPECT_EQ(table, Table({{"NiCr", "0,00 00011"}, {"FeCrAl", "0,00000145"}}));
+}
+
+TEST_F(ListRead, NamesOutsideAsciiComeThroughInEitherEncoding)
+{
+    install("latin1_name.xml");
+    MaterialTable table;
+    ASSERT_TRUE(read(table));
+    EXPECT_EQ(table, Table({{"Resistività", "0,000001"}, {"NiCr", "0,0000011"}}));
+    install("utf8_names.xml");
+    ASSERT_TRUE(read(table));
+    EXPECT_EQ(table, Table({{"Ωmega", "0,1"}, {"Resistività", "0,2"}}));
+}
+
+TEST_F(ListRead, OnlyTheLastListElementIsRead)
+{
+    install("two_lists.xml");
+    MaterialTable table;
+    ASSERT_TRUE(read(table));
+    EXPECT_EQ(table, Table({{"Secondo", "0,2"}, {"Terzo", "0,3"}}));
+}
+
+struct KeptCase {
+    const char* name;
+    const char* fixture; // nullptr: no data file
+    const char* path;
+};
+
+class ListReadNothingMatched : public DataFileTest,
+                               public ::testing::WithParamInterface<KeptCase> {};
+
+TEST_P(ListReadNothingMatched, FailsAndKeepsTheTable)
+{
+    if (GetParam().fixture)
+        install(GetParam().fixture);
+    MaterialTable table = kPrevious;
+    EXPECT_FALSE(read(table, QString::fromUtf8(GetParam().path)));
+    EXPECT_EQ(table, kPrevious);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ListReadNothingMatched,
+    ::testing::Values(KeptCase{"NoFile", nullptr, "Config/Res"},
+                      KeptCase{"NoListElement", "three_entries.xml", "Config/Materiali"},
+                      KeptCase{"NotXml", "not_xml.xml", "Config/Res"},
+                      KeptCase{"Doctype", "doctype_entities.xml", "Config/Res"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BrokenCase {
+    const char* name;
+    QByteArray file;
+};
+
+class ListReadBroken : public DataFileTest, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(ListReadBroken, FailsAndLeavesNoRows)
+{
+    installBytes(GetParam().file);
+    MaterialTable table = kPrevious;
+    EXPECT_FALSE(read(table));
+    EXPECT_TRUE(table.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ListReadBroken,
+    ::testing::Values(BrokenCase{"NoEntries", Fixture("no_entries.xml")},
+                      BrokenCase{"OneEmptyEntryAmongGoodOnes", Fixture("empty_entry.xml")},
+                      BrokenCase{"EntryWithAttribute", Fixture("attribute_entry.xml")},
+                      BrokenCase{"TextOnly", WithList("0.0000011")},
+                      BrokenCase{"StrayTextBesideEntries", WithList("x<A>1</A>")},
+                      BrokenCase{"EntryInShortForm", WithList("<A>1</A><B/>")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LineCase {
+    const char* name;
+    QByteArray entries;
+    MaterialTable expected;
+};
+
+class ListReadLineCut : public DataFileTest, public ::testing::WithParamInterface<LineCase> {};
+
+// Entries are cut out of their serialised line, not taken from the tree: the value runs
+// to the first "/" + name, and keeps the serialised form of its characters.
+TEST_P(ListReadLineCut, CutsNameAndValueOutOfTheLine)
+{
+    installBytes(WithList(GetParam().entries));
+    MaterialTable table;
+    ASSERT_TRUE(read(table));
+    EXPECT_EQ(table, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ListReadLineCut,
+    ::testing::Values(LineCase{"EscapedCharactersStayEscaped", "<A>1&amp;2&lt;3</A>",
+                               Table({{"A", "1&amp;2&lt;3"}})},
+                      LineCase{"ValueEndsAtTheFirstSlashName", "<AB>1/AB2</AB>",
+                               Table({{"AB", ""}})},
+                      LineCase{"ChildElementsBecomePartOfTheValue", "<A><B>0.5</B></A>",
+                               Table({{"A", "<B>0,5</B>"}})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ListRead, CutsTheFixtureOfOddLinesAsTheRuleSays)
+{
+    install("line_cut.xml");
+    MaterialTable table;
+    ASSERT_TRUE(read(table));
+    EXPECT_EQ(
+        table,
+        Table({{"AB", ""}, {"C", "x&amp;y"}, {"D", "<E>0,5</E>"}, {"F", "2/G,5"}, {"H", " 7"}}));
+}
+
+TEST_F(ListRead, DeeplyNestedListNeitherCrashesNorHangs)
+{
+    QByteArray deep;
+    for (int i = 0; i < 100000; ++i)
+        deep += "<a>";
+    for (int i = 0; i < 100000; ++i)
+        deep += "</a>";
+    installBytes(WithList("<X>1</X>" + deep));
+    MaterialTable table;
+    EXPECT_TRUE(read(table));
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(table[0], (MaterialRow{"X", "1"}));
+    EXPECT_EQ(table[1].name, QStringLiteral("a"));
+    // The value runs from the first ">" to the first "/a": every start tag but the first and
+    // the innermost element's short form.
+    EXPECT_EQ(table[1].resistivity.size(), (100000 - 2) * 3 + 4);
+}
+
+// ---------------------------------------------------------------------------------
+// Saving
+
+class ListSave : public DataFileTest {
+protected:
+    MaterialTable readBack()
+    {
+        MaterialTable table;
+        EXPECT_TRUE(read(table));
+        return table;
+    }
+    // A save expected to fail: false, the log line with the step, the file untouched,
+    // the table unchanged.
+    void expectRefused(const MaterialTable& table, int step, const QString& path = "Config/Res")
+    {
+        App().bLog = true;
+        const bool existed = QFileInfo::exists(dataPath());
+        const QByteArray old = dataBytes();
+        const MaterialTable copy = table;
+        EXPECT_FALSE(save(table, path));
+        EXPECT_EQ(table, copy);
+        EXPECT_EQ(QFileInfo::exists(dataPath()), existed);
+        EXPECT_EQ(dataBytes(), old);
+        EXPECT_TRUE(strayFiles().isEmpty()) << strayFiles().join(' ').toStdString();
+        const QString log = logText();
+        EXPECT_TRUE(log.contains(QStringLiteral(" Error in SetArrayNode: "))) << log.toStdString();
+        EXPECT_TRUE(log.trimmed().endsWith(QStringLiteral("Pos: ") + QString::number(step)))
+            << log.toStdString();
+        EXPECT_EQ(log.count(QLatin1Char('\n')), 1) << log.toStdString();
+    }
+};
+
+TEST_F(ListSave, AdditionsAreAppendedInTableOrderExistingEntriesKeepTheirText)
+{
+    install("three_entries.xml");
+    MaterialTable table = kThree;
+    table[0].resistivity = QStringLiteral("9,9"); // the file's text wins for a kept entry
+    table.push_back({"Nuovo_B", "0.2"});
+    table.push_back({"Nuovo_A", "0,1"});
+    const MaterialTable copy = table;
+    ASSERT_TRUE(save(table));
+    EXPECT_EQ(table, copy);
+    MaterialTable expected = kThree;
+    expected.push_back({"Nuovo_B", "0,2"});
+    expected.push_back({"Nuovo_A", "0,1"});
+    EXPECT_EQ(readBack(), expected);
+    EXPECT_TRUE(strayFiles().isEmpty());
+}
+
+TEST_F(ListSave, DeletionsRemoveExactlyTheMissingNamesInTheirOrder)
+{
+    installBytes(WithList("<A>1</A><B>2</B><C>3</C><B>4</B><D>5</D>"));
+    ASSERT_TRUE(save(Table({{"D", "5"}, {"A", "1"}})));
+    EXPECT_EQ(readBack(), Table({{"A", "1"}, {"D", "5"}}));
+}
+
+TEST_F(ListSave, OneDeletionAndOneAdditionInOneSave)
+{
+    install("three_entries.xml");
+    ASSERT_TRUE(save(Table({{"NiCr_80_20", "x"}, {"Constantana", "x"}, {"Kanthal", "1.4E-06"}})));
+    EXPECT_EQ(
+        readBack(),
+        Table({{"NiCr_80_20", "0,0000011"}, {"Constantana", "4,9E-07"}, {"Kanthal", "1,4E-06"}}));
+}
+
+TEST_F(ListSave, DeletedAndAddedAgainUnderTheSameNameKeepsTheOldValue)
+{
+    install("three_entries.xml");
+    MaterialTable table = kThree;
+    table.erase(table.begin() + 1);
+    table.push_back({"FeCrAl", "0,5"});
+    ASSERT_TRUE(save(table));
+    EXPECT_EQ(readBack(), kThree);
+}
+
+TEST_F(ListSave, TwoNewRowsWithOneNameGiveTwoEntries)
+{
+    install("three_entries.xml");
+    MaterialTable table = kThree;
+    table.push_back({"Doppio", "1"});
+    table.push_back({"Doppio", "2"});
+    ASSERT_TRUE(save(table));
+    MaterialTable expected = kThree;
+    expected.push_back({"Doppio", "1"});
+    expected.push_back({"Doppio", "2"});
+    EXPECT_EQ(readBack(), expected);
+}
+
+TEST_F(ListSave, NamesDifferingInCaseAreDifferentMaterials)
+{
+    install("three_entries.xml");
+    ASSERT_TRUE(save(Table({{"NiCr_80_20", "x"}, {"feCrAl", "0.7"}, {"Constantana", "x"}})));
+    EXPECT_EQ(readBack(),
+              Table({{"NiCr_80_20", "0,0000011"}, {"Constantana", "4,9E-07"}, {"feCrAl", "0,7"}}));
+}
+
+TEST_F(ListSave, TheSettingsInEffectReplaceWhatTheFileHeld)
+{
+    install("settings_saved.xml");
+    App().bLog = true;
+    App().lDec = 5;
+    ASSERT_TRUE(save(Table({{"NiCr", "x"}, {"FeCrAl", "x"}})));
+    QString value;
+    ASSERT_TRUE(GetXmlValue(folder(), DataFileName(), "Config/PRG/WriteLog", value));
+    EXPECT_EQ(value, QStringLiteral("True"));
+    ASSERT_TRUE(GetXmlValue(folder(), DataFileName(), "Config/PRG/Decimal", value));
+    EXPECT_EQ(value, QStringLiteral("5"));
+    EXPECT_EQ(logText(), QString()); // nothing failed, nothing logged
+
+    App().bLog = false;
+    App().lDec = -1;
+    ASSERT_TRUE(save(Table({{"NiCr", "x"}, {"FeCrAl", "x"}})));
+    ASSERT_TRUE(GetXmlValue(folder(), DataFileName(), "Config/PRG/WriteLog", value));
+    EXPECT_EQ(value, QStringLiteral("False"));
+    ASSERT_TRUE(GetXmlValue(folder(), DataFileName(), "Config/PRG/Decimal", value));
+    EXPECT_EQ(value, QStringLiteral("-1"));
+}
+
+TEST_F(ListSave, RewritesTheWholeFileInTheFixedLayout)
+{
+    install("messy.xml");
+    App().bLog = true;
+    App().lDec = -3;
+    ASSERT_TRUE(save(Table({{"NiCr_80_20", "x"},
+                            {"Strano", "x"},
+                            {"Resistività", "x"},
+                            {"Kanthal_A1", "0.00000145"}})));
+    EXPECT_EQ(dataBytes(), Fixture("messy_rewritten.xml"));
+}
+
+TEST_F(ListSave, ValuesAreWrittenWithTheUsersSeparator)
+{
+    install("three_entries.xml");
+    ASSERT_TRUE(save(kThree));
+    const QByteArray bytes = dataBytes();
+    EXPECT_TRUE(bytes.contains("       <NiCr_80_20>0,0000011</NiCr_80_20>\r\n"));
+    EXPECT_TRUE(bytes.contains("       <Constantana>4,9E-07</Constantana>\r\n"));
+
+    App().DecimalSeparator = QStringLiteral(".");
+    ASSERT_TRUE(save(kThree));
+    EXPECT_TRUE(dataBytes().contains("       <FeCrAl>0.00000145</FeCrAl>\r\n"));
+}
+
+TEST_F(ListSave, WritesLatin1Bytes)
+{
+    install("latin1_name.xml");
+    ASSERT_TRUE(save(Table({{"Resistività", "x"}, {"Però", "0.3"}})));
+    const QByteArray bytes = dataBytes();
+    EXPECT_TRUE(bytes.contains("       <Resistivit\xE0>0,000001</Resistivit\xE0>\r\n"));
+    EXPECT_TRUE(bytes.contains("       <Per\xF2>0,3</Per\xF2>\r\n"));
+}
+
+TEST_F(ListSave, ANameWithASpaceFailsAtStep3)
+{
+    install("three_entries.xml");
+    MaterialTable table = kThree;
+    table.push_back({"NiCr 80", "0.1"});
+    expectRefused(table, 3);
+}
+
+TEST_F(ListSave, NoDataFileFailsAtStep3AndCreatesNone)
+{
+    expectRefused(kThree, 3);
+    EXPECT_FALSE(QFileInfo::exists(dataPath()));
+}
+
+TEST_F(ListSave, NoListElementFailsAtStep3)
+{
+    install("three_entries.xml");
+    expectRefused(kThree, 3, QStringLiteral("Config/Materiali"));
+}
+
+TEST_F(ListSave, ATableWithoutRowsFailsAtStep3)
+{
+    install("three_entries.xml");
+    expectRefused(MaterialTable(), 3);
+}
+
+TEST_F(ListSave, ARowWithoutResistivityFailsAtStep3)
+{
+    install("three_entries.xml");
+    expectRefused(Table({{"NiCr_80_20", "1"}, {"Vuoto", ""}}), 3);
+}
+
+TEST_F(ListSave, NoDeclarationFailsAtStep4)
+{
+    install("no_declaration.xml");
+    expectRefused(kThree, 4);
+}
+
+TEST_F(ListSave, ACharacterLatin1CannotHoldFailsAtStep4)
+{
+    install("three_entries.xml");
+    MaterialTable table = kThree;
+    table.push_back({"Ωmega", "0.1"});
+    expectRefused(table, 4);
+
+    install("utf8_names.xml");
+    clearLog();
+    expectRefused(Table({{"Ωmega", "1"}}), 4);
+}
+
+#ifndef _WIN32
+TEST_F(ListSave, AFullDiskFailsAtStep4)
+{
+    install("three_entries.xml");
+    App().bLog = true;
+    const QByteArray old = dataBytes();
+    bool result = true;
+    {
+        FileSizeLimit full(old.size() / 2);
+        ASSERT_TRUE(full.ok());
+        result = save(kThree);
+    }
+    EXPECT_FALSE(result);
+    EXPECT_EQ(dataBytes(), old);
+    EXPECT_TRUE(strayFiles().isEmpty());
+    EXPECT_TRUE(logText().trimmed().endsWith(QStringLiteral("Pos: 4"))) << logText().toStdString();
+}
+#endif
+
+TEST_F(ListSave, WithLoggingOffAFailureWritesNoLog)
+{
+    install("three_entries.xml");
+    EXPECT_FALSE(save(Table({{"a b", "1"}})));
+    EXPECT_FALSE(QFileInfo::exists(logConfig_.basePath + QStringLiteral(".log")));
+}
+
+TEST_F(ListSave, DeeplyNestedEntryIsReplacedWithoutCrashing)
+{
+    QByteArray deep;
+    for (int i = 0; i < 100000; ++i)
+        deep += "<a>";
+    for (int i = 0; i < 100000; ++i)
+        deep += "</a>";
+    installBytes(WithList("<X>1</X>" + deep));
+    ASSERT_TRUE(save(Table({{"X", "x"}, {"Y", "2"}})));
+    EXPECT_EQ(readBack(), Table({{"X", "1"}, {"Y", "2"}}));
+}
+
+// The save matches entries and rows by name; checked against the plainest reading of
+// the rules on many small random lists, where names repeat and orders differ.
+TEST_F(ListSave, MatchesEntriesAndRowsAsTheRulesSay)
+{
+    std::mt19937 random(7);
+    const char* const names[] = {"A", "B", "C", "D", "E", "a"};
+    const auto pick = [&](int most) {
+        std::vector<QString> list(std::uniform_int_distribution<int>(0, most)(random));
+        for (QString& name : list)
+            name = QString::fromLatin1(names[std::uniform_int_distribution<int>(0, 5)(random)]);
+        return list;
+    };
+    for (int round = 0; round < 300; ++round) {
+        std::vector<QString> file = pick(8);
+        // Often the table is the file's list with a change or two, as the window makes it.
+        std::vector<QString> rows = round % 3 ? file : pick(8);
+        if (round % 3 && !rows.empty() && round % 2)
+            rows.erase(rows.begin() +
+                       std::uniform_int_distribution<int>(0, int(rows.size()) - 1)(random));
+        for (const QString& extra : pick(2))
+            rows.insert(rows.begin() +
+                            std::uniform_int_distribution<int>(0, int(rows.size()))(random),
+                        extra);
+        if (rows.empty())
+            rows.push_back(QStringLiteral("B"));
+
+        QByteArray entries;
+        MaterialTable table;
+        for (size_t i = 0; i < file.size(); ++i)
+            entries += "<" + file[i].toLatin1() + ">" + QByteArray::number(int(i)) + "</" +
+                       file[i].toLatin1() + ">";
+        for (size_t i = 0; i < rows.size(); ++i)
+            table.push_back({rows[i], QStringLiteral("r%1").arg(i)});
+        installBytes(WithList(entries));
+
+        // Entries whose name no row has go; rows whose name no entry had are appended.
+        MaterialTable expected;
+        for (size_t i = 0; i < file.size(); ++i)
+            if (std::find(rows.begin(), rows.end(), file[i]) != rows.end())
+                expected.push_back({file[i], QString::number(i)});
+        for (const MaterialRow& row : table)
+            if (std::find(file.begin(), file.end(), row.name) == file.end())
+                expected.push_back(row);
+
+        ASSERT_TRUE(save(table)) << "round " << round;
+        MaterialTable got;
+        ASSERT_TRUE(read(got)) << "round " << round;
+        ASSERT_EQ(got, expected) << "round " << round << ": file "
+                                 << QStringList(file.begin(), file.end()).join(' ').toStdString()
+                                 << ", rows "
+                                 << QStringList(rows.begin(), rows.end()).join(' ').toStdString();
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// The full rewrite on its own
+
+TEST_F(ListSave, FullRewriteOfAnEmptyListClosesItOnTheNextLine)
+{
+    install("no_entries.xml");
+    XmlDocument doc;
+    ASSERT_TRUE(doc.load(dataPath()));
+    const QString out = folder() + QStringLiteral("/rewritten.xml");
+    WriteXmlFile(doc, out);
+    EXPECT_EQ(ReadBytes(out), Fixture("no_entries.xml"));
+}
+
+TEST_F(ListSave, FullRewriteWritesOnlyElementsAndEscapesTheirText)
+{
+    XmlDocument doc;
+    ASSERT_TRUE(doc.loadBytes(WithList("<A>1.5</A>stray<![CDATA[x]]><B>&lt;&amp;&gt;</B>")));
+    const QString out = folder() + QStringLiteral("/rewritten.xml");
+    WriteXmlFile(doc, out);
+    const QByteArray bytes = ReadBytes(out);
+    EXPECT_TRUE(bytes.contains("   <Res>\r\n       <A>1,5</A>\r\n       <B>&lt;&amp;&gt;</B>\r\n"
+                               "   </Res>\r\n"))
+        << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains("stray"));
+}

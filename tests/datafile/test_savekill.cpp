@@ -1,0 +1,108 @@
+// A save killed at any moment leaves the data file holding either the old list or the
+// new one, whole: a child process saves two lists in turn, the test kills it at random
+// moments and reads the file after each kill.
+
+#include "DataFileTest.h"
+
+#include "datafile/XmlDocument.h"
+
+#ifndef _WIN32
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+using namespace sverzo;
+using namespace datafile_test;
+
+#ifndef _WIN32
+
+namespace {
+
+// Two lists that differ in one entry each way, so every save removes one and adds one;
+// large enough that a save takes a while and kills land in the middle of writing.
+MaterialTable List(const char* own)
+{
+    MaterialTable table;
+    for (int i = 0; i < 400; ++i)
+        table.push_back(
+            {QStringLiteral("Materiale_%1").arg(i), QStringLiteral("0,00000%1").arg(i)});
+    table.push_back({QString::fromLatin1(own), QStringLiteral("1,5")});
+    return table;
+}
+
+// Saves `first`, then `second`, then `first` again and so on, until killed.
+[[noreturn]] void SaveForever(const QString& folder, const MaterialTable& first,
+                              const MaterialTable& second)
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // A bound, in case the parent never kills this process.
+    for (int round = 0; round < 100000; ++round)
+        SetArrayNode(folder, DataFileName(), round % 2 ? second : first,
+                     QStringLiteral("Config/Res"));
+    _exit(0);
+}
+
+} // namespace
+
+class SaveKilled : public DataFileTest {};
+
+TEST_F(SaveKilled, LeavesTheOldOrTheNewListWhole)
+{
+    const MaterialTable a = List("Solo_A");
+    const MaterialTable b = List("Solo_B");
+    install("three_entries.xml");
+    ASSERT_TRUE(save(a));
+
+    // Kills from 0 to 5 ms after the start, or up to two and a half saves in a slow build
+    // (sanitizers), so that they fall before, inside and after the first save.
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(save(b));
+    ASSERT_TRUE(save(a));
+    const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(
+                             std::chrono::steady_clock::now() - started) /
+                         2;
+    std::mt19937 random(20240601);
+    std::uniform_int_distribution<long> delayUs(
+        0, std::max<long>(5000, static_cast<long>(oneSave.count() * 5 / 2)));
+    bool holdsA = true;
+    int unchanged = 0;
+    int changed = 0;
+    for (int run = 0; run < 200; ++run) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        // The child's first save always changes the file, so a kill after it shows.
+        if (child == 0)
+            SaveForever(folder(), holdsA ? b : a, holdsA ? a : b);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+        ASSERT_EQ(kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process ended by itself in run " << run;
+
+        XmlDocument doc;
+        ASSERT_TRUE(doc.load(dataPath())) << "the data file does not parse after run " << run;
+        MaterialTable table;
+        ASSERT_TRUE(read(table)) << "run " << run;
+        if (table != a && table != b)
+            FAIL() << "run " << run << ": the file holds neither list (" << table.size()
+                   << " rows)";
+        const bool nowA = table == a;
+        ++(nowA == holdsA ? unchanged : changed);
+        holdsA = nowA;
+    }
+    // Otherwise the test proved nothing: some kills must come before the first save ends,
+    // and some after.
+    EXPECT_GT(changed, 0);
+    EXPECT_GT(unchanged, 0);
+    RecordProperty("unchanged_changed",
+                   QStringLiteral("%1/%2").arg(unchanged).arg(changed).toStdString());
+}
+
+#endif

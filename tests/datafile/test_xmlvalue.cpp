@@ -1,0 +1,258 @@
+// Path forming and the single values: GetXmlValue and SetXmlValue.
+
+#include "DataFileTest.h"
+
+#include "datafile/XmlDocument.h"
+
+#include <string>
+
+using namespace sverzo;
+using namespace datafile_test;
+
+// ---------------------------------------------------------------------------------
+// Path forming
+
+struct PathCase {
+    const char* name;
+    QString folder;
+    QString expected;
+};
+
+class FullPath : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(FullPath, AddsTheSeparatorOnlyWhenMissing)
+{
+    EXPECT_EQ(FormFullPath(GetParam().folder, DataFileName()), GetParam().expected);
+}
+
+std::vector<PathCase> PathCases()
+{
+    const QString sep = QString(PathSeparator());
+    std::vector<PathCase> cases = {
+        {"WithoutSeparator", "app", "app" + sep + "Prog_Data.xml"},
+        {"WithSeparator", "app" + sep, "app" + sep + "Prog_Data.xml"},
+        {"RootFolder", sep, sep + "Prog_Data.xml"},
+        {"EmptyFolder", "", "Prog_Data.xml"},
+    };
+#ifndef _WIN32
+    // On Linux a backslash is an ordinary character of a file name.
+    cases.push_back({"BackslashIsNoSeparatorHere", "app\\", "app\\/Prog_Data.xml"});
+#endif
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, FullPath, ::testing::ValuesIn(PathCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------
+// GetXmlValue
+
+class XmlValue : public DataFileTest {
+protected:
+    bool get(const char* path, QString& value, const QString& folderText = QString())
+    {
+        return GetXmlValue(folderText.isNull() ? folder() : folderText, DataFileName(),
+                           QString::fromUtf8(path), value);
+    }
+    bool set(const char* path, const QString& value)
+    {
+        return SetXmlValue(folder(), DataFileName(), QString::fromUtf8(path), value);
+    }
+};
+
+TEST_F(XmlValue, ReadsTheSettingsWithOrWithoutTrailingSeparator)
+{
+    install("three_entries.xml");
+    QString value;
+    ASSERT_TRUE(get("Config/PRG/WriteLog", value));
+    EXPECT_EQ(value, QStringLiteral("False"));
+    value.clear();
+    ASSERT_TRUE(get("Config/PRG/Decimal", value, folder() + PathSeparator()));
+    EXPECT_EQ(value, QStringLiteral("2"));
+    ASSERT_TRUE(get("Config/Res/FeCrAl", value));
+    EXPECT_EQ(value, QStringLiteral("0,00000145")); // read as it stands, no conversion
+}
+
+TEST_F(XmlValue, ReadsTheFirstOfTwoElementsAndAnEmptyOne)
+{
+    install("settings_saved.xml");
+    QString value;
+    ASSERT_TRUE(get("Config/PRG/Decimal", value));
+    EXPECT_EQ(value, QStringLiteral("4"));
+    ASSERT_TRUE(get("Config/PRG/WriteLog", value));
+    EXPECT_EQ(value, QStringLiteral("1"));
+    value = QStringLiteral("stale");
+    EXPECT_TRUE(get("Config/PRG/Empty", value));
+    EXPECT_EQ(value, QString());
+    value = QStringLiteral("stale");
+    EXPECT_TRUE(get("Config/FatT", value));
+    EXPECT_EQ(value, QString());
+}
+
+struct UnreadableCase {
+    const char* name;
+    const char* fixture; // nullptr: no data file at all
+    const char* path;
+};
+
+class XmlValueUnreadable : public XmlValue, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(XmlValueUnreadable, GivesFalseAndTheEmptyText)
+{
+    if (GetParam().fixture)
+        install(GetParam().fixture);
+    QString value = QStringLiteral("stale");
+    EXPECT_FALSE(get(GetParam().path, value));
+    EXPECT_EQ(value, QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, XmlValueUnreadable,
+    ::testing::Values(UnreadableCase{"NoFile", nullptr, "Config/PRG/Decimal"},
+                      UnreadableCase{"NoSuchElement", "three_entries.xml", "Config/PRG/Decimals"},
+                      UnreadableCase{"WrongRoot", "three_entries.xml", "PRG/Decimal"},
+                      UnreadableCase{"NotXml", "not_xml.xml", "Config/PRG/Decimal"},
+                      UnreadableCase{"Doctype", "doctype_entities.xml", "Config/PRG/Decimal"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(XmlValue, DeeplyNestedFileNeitherCrashesNorReadsWhatIsNotThere)
+{
+    QByteArray bytes = "<Config><PRG><Decimal>3</Decimal>";
+    for (int i = 0; i < 100000; ++i)
+        bytes += "<a>";
+    for (int i = 0; i < 100000; ++i)
+        bytes += "</a>";
+    bytes += "</PRG></Config>";
+    installBytes(bytes);
+    QString value;
+    EXPECT_FALSE(get("Config/PRG/WriteLog", value));
+    ASSERT_TRUE(get("Config/PRG/Decimal", value));
+    EXPECT_EQ(value, QStringLiteral("3"));
+    ASSERT_TRUE(set("Config/PRG/Decimal", QStringLiteral("5")));
+    ASSERT_TRUE(get("Config/PRG/Decimal", value));
+    EXPECT_EQ(value, QStringLiteral("5"));
+}
+
+// ---------------------------------------------------------------------------------
+// SetXmlValue
+
+TEST_F(XmlValue, ChangesOnlyTheElementAtThePath)
+{
+    install("three_entries.xml");
+    ASSERT_TRUE(set("Config/PRG/Decimal", QStringLiteral("3")));
+    QString value;
+    ASSERT_TRUE(get("Config/PRG/Decimal", value));
+    EXPECT_EQ(value, QStringLiteral("3"));
+    ASSERT_TRUE(get("Config/PRG/WriteLog", value));
+    EXPECT_EQ(value, QStringLiteral("False"));
+    MaterialTable table;
+    ASSERT_TRUE(read(table));
+    EXPECT_EQ(
+        table,
+        Table({{"NiCr_80_20", "0,0000011"}, {"FeCrAl", "0,00000145"}, {"Constantana", "4,9E-07"}}));
+    EXPECT_TRUE(strayFiles().isEmpty()) << strayFiles().join(' ').toStdString();
+}
+
+TEST_F(XmlValue, WritesTheFirstOfTwoElements)
+{
+    install("settings_saved.xml");
+    ASSERT_TRUE(set("Config/PRG/Decimal", QStringLiteral("6")));
+    XmlDocument doc;
+    ASSERT_TRUE(doc.load(dataPath()));
+    const std::vector<XmlNode> decimals = doc.selectNodes(QStringLiteral("Config/PRG/Decimal"));
+    ASSERT_EQ(decimals.size(), 2u);
+    EXPECT_EQ(decimals[0].text(), QStringLiteral("6"));
+    EXPECT_EQ(decimals[1].text(), QStringLiteral("9"));
+}
+
+TEST_F(XmlValue, EscapesMarkupInTheValue)
+{
+    install("three_entries.xml");
+    ASSERT_TRUE(set("Config/PRG/WriteLog", QStringLiteral("a<b&c>d")));
+    EXPECT_TRUE(dataBytes().contains("a&lt;b&amp;c&gt;d"));
+    QString value;
+    ASSERT_TRUE(get("Config/PRG/WriteLog", value));
+    EXPECT_EQ(value, QStringLiteral("a<b&c>d"));
+}
+
+TEST_F(XmlValue, KeepsTheFileEncoding)
+{
+    install("latin1_name.xml");
+    ASSERT_TRUE(set("Config/PRG/Decimal", QString::fromUtf8("è")));
+    QByteArray bytes = dataBytes();
+    EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>"));
+    EXPECT_TRUE(bytes.contains("<Resistivit\xE0>"));
+    EXPECT_TRUE(bytes.contains("<Decimal>\xE8</Decimal>"));
+    EXPECT_FALSE(bytes.contains("\xC3"));
+
+    install("utf8_names.xml");
+    ASSERT_TRUE(set("Config/PRG/Decimal", QString::fromUtf8("è")));
+    bytes = dataBytes();
+    EXPECT_TRUE(bytes.contains("<\xCE\xA9mega>"));
+    EXPECT_TRUE(bytes.contains("<Decimal>\xC3\xA8</Decimal>"));
+}
+
+TEST_F(XmlValue, NeverCreatesAMissingFile)
+{
+    EXPECT_FALSE(set("Config/PRG/Decimal", QStringLiteral("3")));
+    EXPECT_FALSE(QFileInfo::exists(dataPath()));
+    EXPECT_TRUE(QDir(folder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+struct UnwritableCase {
+    const char* name;
+    const char* fixture;
+    const char* path;
+    QString value;
+};
+
+class XmlValueRefused : public XmlValue, public ::testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(XmlValueRefused, LeavesTheFileByteForByte)
+{
+    install(GetParam().fixture);
+    const QByteArray old = dataBytes();
+    EXPECT_FALSE(set(GetParam().path, GetParam().value));
+    EXPECT_EQ(dataBytes(), old);
+    EXPECT_TRUE(strayFiles().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, XmlValueRefused,
+    ::testing::Values(UnwritableCase{"NoSuchElement", "three_entries.xml", "Config/PRG/Decimale",
+                                     "3"},
+                      UnwritableCase{"NotXml", "not_xml.xml", "Config/PRG/Decimal", "3"},
+                      UnwritableCase{"Doctype", "doctype_entities.xml", "Config/PRG/Decimal", "3"},
+                      UnwritableCase{"CharacterLatin1CannotHold", "three_entries.xml",
+                                     "Config/PRG/Decimal", QString::fromUtf8("3 Ω")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+#ifndef _WIN32
+TEST_F(XmlValue, AFullDiskLeavesTheFileByteForByte)
+{
+    install("three_entries.xml");
+    const QByteArray old = dataBytes();
+    {
+        FileSizeLimit full(64);
+        ASSERT_TRUE(full.ok());
+        EXPECT_FALSE(set("Config/PRG/Decimal", QStringLiteral("3")));
+    }
+    EXPECT_EQ(dataBytes(), old);
+    EXPECT_TRUE(strayFiles().isEmpty());
+}
+
+TEST_F(XmlValue, AnUnwritableFolderLeavesTheFileByteForByte)
+{
+    install("three_entries.xml");
+    const QByteArray old = dataBytes();
+    bool result = true;
+    {
+        UnwritableFolder locked(folder());
+        if (!locked.ok())
+            GTEST_SKIP() << "this file system lets root write everywhere";
+        result = set("Config/PRG/Decimal", QStringLiteral("3"));
+    }
+    EXPECT_FALSE(result);
+    EXPECT_EQ(dataBytes(), old);
+}
+#endif

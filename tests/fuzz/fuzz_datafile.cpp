@@ -1,0 +1,194 @@
+// Feeds arbitrary bytes to the data-file operations as Prog_Data.xml and checks what must
+// hold for any file: the list read gives what the plain line-by-line reading of the list's
+// serialised text gives, and a list save either leaves the file byte for byte as it was or
+// leaves a file that parses and holds exactly the entries the save rules call for.
+
+#include "common/AppState.h"
+#include "common/modFunction.h"
+#include "datafile/XmlDocument.h"
+#include "datafile/Xml_Function.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+using namespace sverzo;
+
+namespace {
+
+void Check(bool condition, const char* what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "fuzz_datafile: %s\n", what);
+        std::abort();
+    }
+}
+
+// A folder of its own for each input, gone when the input is done (libFuzzer ends
+// without running static destructors). On a memory file system where there is one: the
+// save syncs every file it writes.
+std::unique_ptr<QTemporaryDir> NewFolder()
+{
+    if (QDir(QStringLiteral("/dev/shm")).exists())
+        return std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/sverzo-fuzz-XXXXXX"));
+    return std::make_unique<QTemporaryDir>();
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The list read done the plain way, on the whole serialised text: -1 when no list element
+// matched, 0 when it did not read, 1 when it did.
+int ReferenceRead(const XmlDocument& doc, MaterialTable& rows)
+{
+    const std::vector<XmlNode> lists = doc.selectNodes(QStringLiteral("Config/Res"));
+    if (lists.empty())
+        return -1;
+    const QStringList lines = lists.back().xml().split(QLatin1Char('\r'));
+    if (lines.size() < 3)
+        return 0;
+    for (qsizetype k = 1; k + 1 < lines.size(); ++k) {
+        QString line = lines[k];
+        line.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        const qsizetype p1 = line.indexOf(QLatin1Char('<')) + 1;
+        const qsizetype p2 = line.indexOf(QLatin1Char('>')) + 1;
+        if (p2 - p1 - 1 < 0)
+            return 0;
+        const QString name = line.mid(p1, p2 - p1 - 1);
+        const qsizetype p3 = line.indexOf(QLatin1Char('/') + name) + 1;
+        if (p3 - p2 - 2 < 0)
+            return 0;
+        rows.push_back({name, ConvDecimal(line.mid(p2, p3 - p2 - 2))});
+    }
+    return 1;
+}
+
+// Element text as it reads back after being written: line breaks normalised, and text of
+// XML white space alone (space, tab, line feed, carriage return) not kept.
+QString AsReadBack(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    for (const QChar c : text)
+        if (c != u' ' && c != u'\t' && c != u'\n')
+            return text;
+    return QString();
+}
+
+struct Entry {
+    QString name;
+    QString text;
+};
+
+// The entries the rewrite must write for this save, worked out from the rules on a
+// document of its own: the list is brought in line with the rows by name, and the
+// rewrite writes the element children of the Config's second child.
+std::vector<Entry> ExpectedEntries(const QByteArray& input, const MaterialTable& rows)
+{
+    XmlDocument doc;
+    Check(doc.loadBytes(input), "a file that was saved did not parse before");
+    XmlNode list = doc.selectSingleNode(QStringLiteral("Config/Res"));
+    const std::vector<XmlNode> top = doc.childNodes();
+    Check(top.size() >= 2, "a file that was saved had no Config after its declaration");
+    const XmlNode written = top[1].childNodes().at(1);
+
+    std::vector<Entry> result;
+    QSet<QString> rowNames;
+    for (const MaterialRow& row : rows)
+        rowNames.insert(row.name);
+    QSet<QString> entryNames;
+    for (const XmlNode& child : list.childNodes())
+        if (child.isElement())
+            entryNames.insert(child.nodeName());
+    const bool same = written == list;
+    for (const XmlNode& child : written.childNodes())
+        if (child.isElement() && (!same || rowNames.contains(child.nodeName())))
+            result.push_back({child.nodeName(), ConvDecimal(child.text())});
+    if (same)
+        for (const MaterialRow& row : rows)
+            if (!entryNames.contains(row.name))
+                result.push_back({row.name, ConvDecimal(row.resistivity)});
+    return result;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
+{
+    ResetAppState();
+    App().DecimalSeparator = QStringLiteral(",");
+    App().lDec = 2;
+    const std::unique_ptr<QTemporaryDir> dir = NewFolder();
+    Check(dir->isValid(), "cannot make a folder for the input");
+    const QString folder = dir->path();
+    const QString path = JoinPath(folder, DataFileName());
+    const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    {
+        QFile file(path);
+        Check(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "cannot write the input");
+        file.write(input);
+    }
+
+    QString value;
+    GetXmlValue(folder, DataFileName(), QStringLiteral("Config/PRG/Decimal"), value);
+
+    // The list read against the plain reading.
+    const MaterialTable previous = {{QStringLiteral("Prima"), QStringLiteral("1")}};
+    MaterialTable table = previous;
+    const bool read = GetArrayNode(folder, DataFileName(), QStringLiteral("Config/Res"), table);
+    XmlDocument doc;
+    MaterialTable reference;
+    const int expected = doc.loadBytes(input) ? ReferenceRead(doc, reference) : -1;
+    Check(read == (expected == 1), "the list read and the plain reading disagree on success");
+    if (expected == 1)
+        Check(table == reference, "the list read and the plain reading give different rows");
+    else if (expected == 0)
+        Check(table.empty(), "a list that did not read left rows in the table");
+    else
+        Check(table == previous, "a file without list element changed the table");
+
+    // A save with one entry removed and one added, or a fixed row.
+    MaterialTable rows =
+        read ? table : MaterialTable{{QStringLiteral("NiCr"), QStringLiteral("0.0000011")}};
+    if (read && rows.size() > 1)
+        rows.erase(rows.begin());
+    rows.push_back({QStringLiteral("Fuzz_Nuovo"), QStringLiteral("0.5")});
+    const MaterialTable rowsBefore = rows;
+    const bool saved = SetArrayNode(folder, DataFileName(), rows, QStringLiteral("Config/Res"));
+    Check(rows == rowsBefore, "the save changed the table");
+    const QByteArray after = ReadAll(path);
+    if (!saved) {
+        Check(after == input, "a failed save changed the file");
+        return 0;
+    }
+    XmlDocument back;
+    Check(back.loadBytes(after), "a saved file does not parse");
+    const std::vector<Entry> entries = ExpectedEntries(input, rows);
+    const XmlNode list = back.selectSingleNode(QStringLiteral("Config/Res"));
+    Check(!list.isNull(), "a saved file has no list");
+    std::vector<XmlNode> children;
+    for (const XmlNode& child : list.childNodes())
+        if (child.isElement())
+            children.push_back(child);
+    Check(children.size() == entries.size(), "a saved file holds another number of entries");
+    for (size_t i = 0; i < entries.size(); ++i) {
+        Check(children[i].nodeName() == entries[i].name, "a saved entry has another name");
+        Check(children[i].text() == AsReadBack(entries[i].text), "a saved entry has another text");
+    }
+    MaterialTable again;
+    if (GetArrayNode(folder, DataFileName(), QStringLiteral("Config/Res"), again)) {
+        Check(again.size() == entries.size(), "a saved list reads back with another length");
+        for (size_t i = 0; i < entries.size(); ++i)
+            Check(again[i].name == entries[i].name, "a saved list reads back with another name");
+    }
+    return 0;
+}
