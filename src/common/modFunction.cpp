@@ -30,13 +30,20 @@ bool IsValidKey(short keyCode)
 
 QString ConvDecimal(const QString& text)
 {
-    QString result = text;
     const QString& separator = App().DecimalSeparator;
-    if (result.contains(QLatin1Char('.')))
-        return result.replace(QLatin1Char('.'), separator);
-    if (result.contains(QLatin1Char(',')))
-        return result.replace(QLatin1Char(','), separator);
-    return result;
+    QChar mark;
+    if (text.contains(QLatin1Char('.')))
+        mark = QLatin1Char('.');
+    else if (text.contains(QLatin1Char(',')))
+        mark = QLatin1Char(',');
+    else
+        return text;
+    // Every value the program saved already carries the user's separator: hand it back
+    // shared instead of copying it, since the list read passes every value through here.
+    if (separator.size() == 1 && separator.at(0) == mark)
+        return text;
+    QString result = text;
+    return result.replace(mark, separator);
 }
 
 QChar PathSeparator()
