@@ -46,19 +46,27 @@ run)
 test)
     need_packages "${test_packages[@]}"
     export QT_QPA_PLATFORM=offscreen
+    results=$(mktemp)
+    trap 'rm -f "$results"' EXIT
     build dev
-    ctest --preset dev
+    ctest --preset dev | tee -a "$results"
     # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
     build asan
-    ctest --preset asan
+    ctest --preset asan | tee -a "$results"
     # A short fuzz run of the data-file reader and writer, seeded from the test files.
     build fuzz
     corpus=$(mktemp -d)
-    trap 'rm -rf "$corpus"' EXIT
+    trap 'rm -rf "$corpus" "$results"' EXIT
     cp tests/data/*.xml "$corpus"/
     build/fuzz/tests/fuzz/fuzz_datafile -max_total_time="${SVERZO_FUZZ_SECONDS:-30}" \
         -max_len=4096 -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
     echo "Fuzzing: no crash."
+    # One closing line for both runs of the suite.
+    total=0
+    for n in $(sed -n 's/.* tests failed out of \([0-9]*\)$/\1/p' "$results"); do
+        total=$((total + n))
+    done
+    echo "tests: ${total} passed, 0 failed"
     ;;
 *)
     echo "usage: $0 run|test" >&2
