@@ -4,7 +4,9 @@
 // a scripted desktop and registry, the data file fixture, a wide-font scope and the
 // screenshot switch.
 
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include <QApplication>
 #include <QByteArray>
@@ -20,6 +22,7 @@
 #include "common/AppState.h"
 #include "common/MemoryRegistry.h"
 #include "common/RegistryAccess.h"
+#include "common/widgets/TwipLayout.h"
 
 namespace sverzo::test {
 
@@ -131,5 +134,38 @@ private:
         QVERIFY(QDir().mkpath(shots));                                                             \
         QVERIFY((widget).grab().save(QDir(shots).filePath(QStringLiteral(name ".png"))));          \
     } while (false)
+
+// One row of a window's layout as designed: the control, its name and its twips.
+struct DesignedControl {
+    QWidget* control;
+    const char* name;
+    int left, top, width, height;
+};
+
+// The window's layout table holds exactly the designed rows, in order, each control
+// sits at its twips scaled by the factor, and the client area is fixed at its size.
+inline void CheckLayoutAsDesigned(const QWidget& window, const std::vector<TwipRow>& rows,
+                                  std::initializer_list<DesignedControl> expected, double f,
+                                  int clientWidth, int clientHeight)
+{
+    QCOMPARE(rows.size(), expected.size());
+    std::size_t i = 0;
+    for (const DesignedControl& e : expected) {
+        const TwipRow& row = rows[i++];
+        QCOMPARE(row.control, e.control);
+        QCOMPARE(e.control->objectName(), QString::fromLatin1(e.name));
+        QCOMPARE(row.left, e.left);
+        QCOMPARE(row.top, e.top);
+        QCOMPARE(row.width, e.width);
+        QCOMPARE(row.height, e.height);
+        QCOMPARE(e.control->geometry(),
+                 QRect(TwipsToPixels(e.left, f), TwipsToPixels(e.top, f),
+                       TwipsToPixels(e.width, f), TwipsToPixels(e.height, f)));
+    }
+    const QSize client(TwipsToPixels(clientWidth, f), TwipsToPixels(clientHeight, f));
+    QCOMPARE(window.size(), client);
+    QCOMPARE(window.minimumSize(), client);
+    QCOMPARE(window.maximumSize(), client);
+}
 
 } // namespace sverzo::test

@@ -77,36 +77,14 @@ private slots:
     void layoutTableAsDesigned()
     {
         frmAbout about(owner_.get());
-        const std::vector<TwipRow> rows = about.LayoutTable();
-        struct Expected {
-            QWidget* control;
-            const char* name;
-            int left, top, width, height;
-        };
-        const Expected expected[] = {
-            {about.lblAbout, "lblAbout", 90, 90, 2250, 1185},
-            {about.Img1, "Img1", 2715, 225, 480, 480},
-            {about.cmdOK, "cmdOK", 2505, 960, 870, 345},
-            {about.lblAbout_1, "lblAbout_1", 45, 1470, 3330, 930},
-        };
-        QCOMPARE(rows.size(), std::size(expected));
-        const double f = about.LayoutFactor();
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const Expected& e = expected[i];
-            QCOMPARE(rows[i].control, e.control);
-            QCOMPARE(e.control->objectName(), QString::fromLatin1(e.name));
-            QCOMPARE(rows[i].left, e.left);
-            QCOMPARE(rows[i].top, e.top);
-            QCOMPARE(rows[i].width, e.width);
-            QCOMPARE(rows[i].height, e.height);
-            QCOMPARE(e.control->geometry(),
-                     QRect(TwipsToPixels(e.left, f), TwipsToPixels(e.top, f),
-                           TwipsToPixels(e.width, f), TwipsToPixels(e.height, f)));
-        }
-        const QSize client(TwipsToPixels(3450, f), TwipsToPixels(2520, f));
-        QCOMPARE(about.size(), client);
-        QCOMPARE(about.minimumSize(), client);
-        QCOMPARE(about.maximumSize(), client);
+        test::CheckLayoutAsDesigned(about, about.LayoutTable(),
+                              {
+                                  {about.lblAbout, "lblAbout", 90, 90, 2250, 1185},
+                                  {about.Img1, "Img1", 2715, 225, 480, 480},
+                                  {about.cmdOK, "cmdOK", 2505, 960, 870, 345},
+                                  {about.lblAbout_1, "lblAbout_1", 45, 1470, 3330, 930},
+                              },
+                              about.LayoutFactor(), 3450, 2520);
     }
 
     void windowAsDesigned()

@@ -86,39 +86,16 @@ private slots:
     void layoutTableAsDesigned()
     {
         frmCfg cfg(*main_);
-        const std::vector<TwipRow> rows = cfg.LayoutTable();
-        struct Expected {
-            QWidget* control;
-            const char* name;
-            int left, top, width, height;
-        };
-        const Expected expected[] = {
-            {cfg.lblDec, "lblDec", 300, 135, 690, 285},
-            {cfg.txtDec, "txtDec", 1020, 90, 435, 330},
-            {cfg.ud, "ud", 1500, 105, 240, 315},
-            {cfg.chkLog, "chkLog", 480, 555, 1170, 240},
-            {cfg.cmdOk, "cmdOk", 1110, 945, 870, 345},
-            {cfg.cmdCancel, "cmdCancel", 105, 945, 870, 345},
-        };
-        QCOMPARE(rows.size(), std::size(expected));
-        const double f = cfg.LayoutFactor();
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const Expected& e = expected[i];
-            QCOMPARE(rows[i].control, e.control);
-            QCOMPARE(e.control->objectName(), QString::fromLatin1(e.name));
-            QCOMPARE(rows[i].left, e.left);
-            QCOMPARE(rows[i].top, e.top);
-            QCOMPARE(rows[i].width, e.width);
-            QCOMPARE(rows[i].height, e.height);
-            QCOMPARE(e.control->geometry(),
-                     QRect(TwipsToPixels(e.left, f), TwipsToPixels(e.top, f),
-                           TwipsToPixels(e.width, f), TwipsToPixels(e.height, f)));
-        }
-        // A fixed client area of 2100 x 1440 twips at the same factor.
-        const QSize client(TwipsToPixels(2100, f), TwipsToPixels(1440, f));
-        QCOMPARE(cfg.size(), client);
-        QCOMPARE(cfg.minimumSize(), client);
-        QCOMPARE(cfg.maximumSize(), client);
+        test::CheckLayoutAsDesigned(cfg, cfg.LayoutTable(),
+                              {
+                                  {cfg.lblDec, "lblDec", 300, 135, 690, 285},
+                                  {cfg.txtDec, "txtDec", 1020, 90, 435, 330},
+                                  {cfg.ud, "ud", 1500, 105, 240, 315},
+                                  {cfg.chkLog, "chkLog", 480, 555, 1170, 240},
+                                  {cfg.cmdOk, "cmdOk", 1110, 945, 870, 345},
+                                  {cfg.cmdCancel, "cmdCancel", 105, 945, 870, 345},
+                              },
+                              cfg.LayoutFactor(), 2100, 1440);
     }
 
     void windowAsDesigned()
