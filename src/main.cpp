@@ -13,6 +13,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sverzo"));
     QApplication::setApplicationVersion(QStringLiteral(SVERZO_VERSION_STRING));
+    // Lets the desktop match the window to the installed sverzo.desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("sverzo"));
 
     // Qt's own dialog buttons in the user's language ("Sì"/"No" on an Italian desktop).
     QTranslator qtTranslator;
