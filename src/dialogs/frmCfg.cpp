@@ -110,8 +110,9 @@ void frmCfg::CreateControls()
 
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    // Enter anywhere cancels; only a button that has the focus answers Enter itself.
+    // Enter anywhere cancels, the focused OK button included: OK takes a click or Space.
     cmdCancel->setDefault(true);
+    cmdOk->setAutoDefault(false);
 
     setTabOrder(chkLog, txtDec);
     setTabOrder(txtDec, cmdOk);

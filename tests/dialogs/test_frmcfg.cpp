@@ -474,24 +474,26 @@ private slots:
         VerifyNothingChanged(2, false);
     }
 
-    void enterOnAFocusedOkPressesOk()
+    // Enter cancels even with the focus on OK; Space there still accepts.
+    void enterOnAFocusedOkCancels()
     {
         frmCfg cfg(*main_);
-        cfg.SetCfgData(5, true);
+        cfg.SetCfgData(2, false);
         QVERIFY(Show(cfg));
+        Retype(cfg.txtDec, QStringLiteral("5"));
         cfg.cmdOk->setFocus();
         QTest::keyClick(cfg.cmdOk, Qt::Key_Return);
         QVERIFY(!cfg.isVisible());
-        QCOMPARE(cfg.result(), int(QDialog::Accepted));
-        QCOMPARE(App().lDec, 5);
-        // Once the focus leaves OK, Enter is Cancel's again.
+        QCOMPARE(cfg.result(), int(QDialog::Rejected));
+        VerifyNothingChanged(2, false);
+
         frmCfg again(*main_);
-        again.SetCfgData(6, false);
+        again.SetCfgData(5, true);
         QVERIFY(Show(again));
         again.cmdOk->setFocus();
-        again.txtDec->setFocus();
-        QTest::keyClick(again.txtDec, Qt::Key_Return);
-        QCOMPARE(again.result(), int(QDialog::Rejected));
+        QTest::keyClick(again.cmdOk, Qt::Key_Space);
+        QVERIFY(!again.isVisible());
+        QCOMPARE(again.result(), int(QDialog::Accepted));
         QCOMPARE(App().lDec, 5);
     }
 
