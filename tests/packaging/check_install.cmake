@@ -192,7 +192,9 @@ elseif(CHECK STREQUAL "metadata")
   expect_contains("${rc}" "FILEVERSION    ${rc_version},0")
   expect_contains("${rc}" "\"FileVersion\",      \"${VERSION}\"")
   if(RC_CHECKER)
-    run(${RC_CHECKER} -no-preprocess /fo "${WORK_DIR}/sverzo.res" "${rc}")
+    # llvm-rc reads slash options too, so an absolute path such as /check/... would
+    # be taken for its /c option: dash options and "--" keep every path a path.
+    run(${RC_CHECKER} -no-preprocess -fo "${WORK_DIR}/sverzo.res" -- "${rc}")
     expect_file("${WORK_DIR}/sverzo.res")
   else()
     message(STATUS "llvm-rc not found: the .rc file checked by content only")
