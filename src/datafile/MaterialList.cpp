@@ -407,7 +407,7 @@ bool GetArrayNode(const QString& folder, const QString& fileName, const QString&
 }
 
 bool SetArrayNode(const QString& folder, const QString& fileName, const MaterialTable& table,
-                  const QString& path)
+                  const QString& path, QString* reason)
 {
     int step = 0;
     try {
@@ -461,12 +461,17 @@ bool SetArrayNode(const QString& folder, const QString& fileName, const Material
         step = 6;
         return true;
     } catch (const std::exception& e) {
+        const QString description = DescribeException(e);
+        if (reason)
+            *reason = description;
         if (App().bLog)
-            WriteLogLine(QStringLiteral(" Error in SetArrayNode: ") + DescribeException(e) +
+            WriteLogLine(QStringLiteral(" Error in SetArrayNode: ") + description +
                              QStringLiteral("Pos: ") + IntToText(step),
                          true);
         return false;
     } catch (...) {
+        if (reason)
+            *reason = QStringLiteral("unknown failure");
         if (App().bLog)
             WriteLogLine(QStringLiteral(" Error in SetArrayNode: unknown failure Pos: ") +
                              IntToText(step),

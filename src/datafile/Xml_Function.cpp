@@ -1,5 +1,6 @@
 #include "datafile/Xml_Function.h"
 
+#include "common/Failure.h"
 #include "common/modFunction.h"
 #include "datafile/XmlDocument.h"
 
@@ -32,7 +33,7 @@ bool GetXmlValue(const QString& folder, const QString& fileName, const QString& 
 }
 
 bool SetXmlValue(const QString& folder, const QString& fileName, const QString& path,
-                 const QString& value)
+                 const QString& value, QString* reason)
 {
     try {
         const QString fullPath = FormFullPath(folder, fileName);
@@ -41,12 +42,17 @@ bool SetXmlValue(const QString& folder, const QString& fileName, const QString& 
         // path matches: so the file is never created here.
         document.load(fullPath);
         XmlNode node = document.selectSingleNode(path);
-        if (node.isNull())
+        if (node.isNull()) {
+            if (reason)
+                *reason = QStringLiteral("nessun elemento %1 in %2").arg(path, fullPath);
             return false;
+        }
         node.setText(value);
         document.save(fullPath);
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (reason)
+            *reason = DescribeException(e);
         return false;
     }
 }

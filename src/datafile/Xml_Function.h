@@ -24,9 +24,10 @@ bool GetXmlValue(const QString& folder, const QString& fileName, const QString& 
                  QString& value);
 
 // Replaces the content of the first element at the path and saves the file atomically.
-// False, and the file untouched, on any failure; a missing file is never created.
+// False, and the file untouched, on any failure; a missing file is never created. On
+// failure *reason (when given) receives a readable description, for telling the user.
 bool SetXmlValue(const QString& folder, const QString& fileName, const QString& path,
-                 const QString& value);
+                 const QString& value, QString* reason = nullptr);
 
 // Reads the material list at the path into table by parsing the list element's
 // serialised lines. False when it cannot; the table keeps its rows when no element
@@ -36,9 +37,10 @@ bool GetArrayNode(const QString& folder, const QString& fileName, const QString&
 
 // Brings the file's material entries in line with the table by name and rewrites the
 // file in its fixed layout with the settings in effect. False (and, with logging on, a
-// log line with the step reached) on any failure; the table is never changed.
+// log line with the step reached) on any failure; the table is never changed. On failure
+// *reason (when given) receives the log line's description, for telling the user.
 bool SetArrayNode(const QString& folder, const QString& fileName, const MaterialTable& table,
-                  const QString& path);
+                  const QString& path, QString* reason = nullptr);
 
 // The full rewrite of the loaded, changed document to the full path, atomically.
 // Throws Failure on any error, leaving the previous file whole.
