@@ -113,8 +113,8 @@ void frmAbout::Form_Load()
     SetCaption(lblAbout, QStringLiteral("Sverzo v.") + IntToText(version.major) +
                              QStringLiteral(".") + IntToText(version.minor) + QStringLiteral(".") +
                              IntToText(version.revision) + QStringLiteral("\r(Freeware)") +
-                             QStringLiteral("\r\r") + QStringLiteral("Sverzo contributors") +
-                             QStringLiteral("\rContatto: ") + QStringLiteral(SVERZO_CONTACT));
+                             QStringLiteral("\r\r") + QStringLiteral(SVERZO_CREDIT) +
+                             QStringLiteral("\r" SVERZO_CONTACT));
     SetCaption(lblAbout_1,
                QStringLiteral("Programma con intenzioni puramente indicative, l'autore declina "
                               "ogni responsabilità in caso di errori ed eventuali problemi "

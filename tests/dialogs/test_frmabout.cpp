@@ -6,7 +6,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QTextLayout>
 #include <QtTest>
 
 #include "DialogTestKit.h"
@@ -155,10 +157,59 @@ private slots:
         QCOMPARE(lines[0], QStringLiteral("Sverzo v." SVERZO_VERSION_STRING));
         QCOMPARE(lines[1], QStringLiteral("(Freeware)"));
         QCOMPARE(lines[2], QString());
-        QCOMPARE(lines[3], QStringLiteral("Sverzo contributors"));
-        QCOMPARE(lines[4], QStringLiteral("Contatto: " SVERZO_CONTACT));
+        QCOMPARE(lines[3], QStringLiteral(SVERZO_CREDIT));
+        QCOMPARE(lines[4], QStringLiteral(SVERZO_CONTACT));
         // Shown with line feeds, since a label shows a carriage return as a space.
         QCOMPARE(about.lblAbout->text(), lines.join(QLatin1Char('\n')));
+    }
+
+    void creditsShownInFiveLines_data()
+    {
+        // The application font as it is, and twice its size as a desktop set to 200 %
+        // text gives it; the ctest run under QT_SCALE_FACTOR=2 repeats both rows.
+        QTest::addColumn<qreal>("fontScale");
+        QTest::newRow("100 %") << qreal(1.0);
+        QTest::newRow("200 %") << qreal(2.0);
+    }
+
+    void creditsShownInFiveLines()
+    {
+        QFETCH(qreal, fontScale);
+        const QFont saved = QApplication::font();
+        QFont scaled = saved;
+        if (saved.pixelSize() > 0)
+            scaled.setPixelSize(qRound(saved.pixelSize() * fontScale));
+        else
+            scaled.setPointSizeF(saved.pointSizeF() * fontScale);
+        QApplication::setFont(scaled);
+        const auto restore = qScopeGuard([&] { QApplication::setFont(saved); });
+
+        frmAbout about(owner_.get());
+        if (qEnvironmentVariableIntValue("SVERZO_EXPECT_DENSE") != 0)
+            QCOMPARE(about.devicePixelRatioF(), 2.0);
+        const QLabel& label = *about.lblAbout;
+        // Laid out as the label draws it: each line break starts a paragraph, and a
+        // paragraph wraps at the label's inner width.
+        const int width = label.contentsRect().width() - 2 * label.margin();
+        QTextOption option(Qt::AlignHCenter);
+        option.setWrapMode(QTextOption::WordWrap);
+        QStringList shown;
+        qreal height = 0;
+        for (const QString& paragraph : label.text().split(QLatin1Char('\n'))) {
+            QTextLayout layout(paragraph, label.font());
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                shown << paragraph.mid(line.textStart(), line.textLength());
+                height += line.height();
+            }
+            layout.endLayout();
+        }
+        QVERIFY2(shown.size() == 5, qPrintable(shown.join(QStringLiteral(" | "))));
+        QVERIFY2(
+            height <= label.contentsRect().height(),
+            qPrintable(QStringLiteral("%1 > %2").arg(height).arg(label.contentsRect().height())));
     }
 
     void versionFollowsTheProgramsVersion_data()
