@@ -4,15 +4,22 @@
 # fills one self-contained folder that can be moved or unpacked anywhere:
 #
 #   sverzo                                    the program
-#   Prog_Data.xml                             materials and settings; never overwritten
+#   Prog_Data.default.xml                     the shipped materials and settings
+#   LICENSE                                   the licence
 #   sverzo.desktop                            menu entry, by command and icon name
 #   install-desktop-entry.sh                  puts that entry, with this folder's
 #                                             path, into the user's application menu
 #   io.github.sverzo.Sverzo.metainfo.xml      AppStream description
 #   icons/hicolor/<size>/apps/sverzo.{png,svg} the program's icon
 #
-# `cpack` packs the same folder as sverzo-<version>-<system>.tar.gz. Every version
-# number below comes from project() in the top CMakeLists.txt.
+# Neither the install nor the archive holds Prog_Data.xml, the user's own file: the
+# program copies the shipped one to that name at its first start, so installing or
+# unpacking a new version over the folder never touches the user's materials.
+#
+# `cpack` packs the same folder, stripped, as sverzo-<version>-<system>.tar.gz holding
+# one folder named sverzo. Every
+# version number below comes from project() in the top CMakeLists.txt, the credit and
+# the contact from SVERZO_CREDIT and SVERZO_CONTACT there.
 include_guard(GLOBAL)
 
 # A user's own folder, so that installing needs no administrator rights.
@@ -58,17 +65,9 @@ install(TARGETS sverzo
   RUNTIME DESTINATION .
   BUNDLE DESTINATION .)
 
-# The shipped data file goes in only when the folder has none yet: the user's own
-# materials and settings survive every later install over the same folder.
-install(CODE "set(SVERZO_SHIPPED_DATA \"${PROJECT_SOURCE_DIR}/data/Prog_Data.xml\")")
-install(CODE [[
-  set(_sverzo_data "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/Prog_Data.xml")
-  if(EXISTS "${_sverzo_data}")
-    message(STATUS "Keeping: ${_sverzo_data}")
-  else()
-    file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}" TYPE FILE FILES "${SVERZO_SHIPPED_DATA}")
-  endif()
-]])
+install(FILES ${PROJECT_SOURCE_DIR}/data/Prog_Data.default.xml
+              ${PROJECT_SOURCE_DIR}/LICENSE
+        DESTINATION .)
 
 if(UNIX AND NOT APPLE)
   foreach(_size 16 32 48 64 128 256)
@@ -86,13 +85,20 @@ if(UNIX AND NOT APPLE)
 endif()
 
 set(CPACK_PACKAGE_NAME sverzo)
-set(CPACK_PACKAGE_VENDOR Sverzo)
+set(CPACK_PACKAGE_VENDOR "${SVERZO_CREDIT}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_CONTACT "${SVERZO_CONTACT}")
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_GENERATOR TGZ)
-# One folder inside the archive, so that unpacking never spills files around.
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+# The program without its symbols, as `cmake --install --strip` installs it.
+set(CPACK_STRIP_FILES ON)
+# One folder inside the archive, so that unpacking never spills files around. It is
+# named sverzo in every version, so that a new version unpacked where the old one was
+# lands over the same folder (in ~/.local/opt, over the default install folder), while
+# the archive's own name tells the version.
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+set(CPACK_PACKAGING_INSTALL_PREFIX /sverzo)
 set(CPACK_PACKAGE_CHECKSUM SHA256)
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/build/" "/\\.git/" "/\\.cache/")

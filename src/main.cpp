@@ -6,6 +6,7 @@
 #include "Version.h"
 #include "app/frmMain.h"
 #include "common/Platform.h"
+#include "common/ShippedData.h"
 #include "common/widgets/QtPlatform.h"
 
 int main(int argc, char** argv)
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     sverzo::QtPlatform platform;
     sverzo::SetPlatform(&platform);
 
+    sverzo::PlaceShippedData(platform.ExeFolder());
     sverzo::frmMain window;
     window.show();
     return QApplication::exec();

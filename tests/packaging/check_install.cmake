@@ -1,10 +1,11 @@
 # One check of the installed folder, chosen by CHECK; run with cmake -P.
-# Inputs: CHECK, BUILD_DIR, WORK_DIR, SOURCE_DIR, CONFIG, VERSION, CONTACT and the
-# optional tools DESKTOP_FILE_VALIDATE, APPSTREAMCLI, RC_CHECKER.
+# Inputs: CHECK, BUILD_DIR, WORK_DIR, SOURCE_DIR, CONFIG, VERSION, CREDIT, CONTACT and
+# the optional tools DESKTOP_FILE_VALIDATE, APPSTREAMCLI, RC_CHECKER, READELF.
 cmake_minimum_required(VERSION 3.25)
 
 set(METAINFO io.github.sverzo.Sverzo.metainfo.xml)
 set(ICON_SIZES 16 32 48 64 128 256)
+set(SHIPPED "${SOURCE_DIR}/data/Prog_Data.default.xml")
 
 function(fail)
   string(JOIN "" _text ${ARGN})
@@ -20,7 +21,17 @@ function(run)
   endif()
 endfunction()
 
-# Installs the build into PREFIX, under DESTDIR when one is given.
+# Installs the build, stripped, into PREFIX, under DESTDIR when one is given.
+# Runs a command like run() and hands back what it printed, both streams.
+function(run_capture out)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _out)
+  if(NOT _rc EQUAL 0)
+    string(JOIN " " _cmd ${ARGN})
+    fail("Command failed (${_rc}): ${_cmd}\n${_out}")
+  endif()
+  set(${out} "${_out}" PARENT_SCOPE)
+endfunction()
+
 function(install_into prefix)
   set(_env)
   if(ARGC GREATER 1)
@@ -32,7 +43,7 @@ function(install_into prefix)
   if(CONFIG)
     set(_config --config ${CONFIG})
   endif()
-  run(${_env} ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} ${_config})
+  run(${_env} ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --strip ${_config})
 endfunction()
 
 function(expect_file path)
@@ -80,14 +91,44 @@ function(expect_png_size path size)
   endif()
 endfunction()
 
-# The program's folder, checked file by file.
-function(expect_portable_folder dir)
-  if(CMAKE_HOST_WIN32)
-    expect_executable("${dir}/sverzo.exe")
-  else()
-    expect_executable("${dir}/sverzo")
+function(expect_no_file path)
+  if(EXISTS "${path}")
+    fail("Should not exist: ${path}")
   endif()
-  expect_file("${dir}/Prog_Data.xml")
+endfunction()
+
+function(program_in dir out)
+  if(CMAKE_HOST_WIN32)
+    set(${out} "${dir}/sverzo.exe" PARENT_SCOPE)
+  else()
+    set(${out} "${dir}/sverzo" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# An ELF executable without its symbol table and debugging sections.
+function(expect_stripped path)
+  if(NOT READELF)
+    return()
+  endif()
+  execute_process(COMMAND ${READELF} -S -W "${path}" RESULT_VARIABLE _rc OUTPUT_VARIABLE _sections
+                  ERROR_VARIABLE _sections)
+  if(NOT _rc EQUAL 0)
+    fail("readelf cannot read ${path}: ${_sections}")
+  endif()
+  if(_sections MATCHES "\\.(symtab|debug_[a-z]+)")
+    fail("${path} is not stripped: it holds ${CMAKE_MATCH_0}")
+  endif()
+endfunction()
+
+# The program's folder as installed or unpacked, checked file by file. It never holds
+# the user's data file: that appears at the program's first start.
+function(expect_portable_folder dir)
+  program_in("${dir}" _program)
+  expect_executable("${_program}")
+  expect_stripped("${_program}")
+  expect_same("${SHIPPED}" "${dir}/Prog_Data.default.xml")
+  expect_no_file("${dir}/Prog_Data.xml")
+  expect_same("${SOURCE_DIR}/LICENSE" "${dir}/LICENSE")
   if(CMAKE_HOST_UNIX AND NOT CMAKE_HOST_APPLE)
     foreach(_size IN LISTS ICON_SIZES)
       expect_png_size("${dir}/icons/hicolor/${_size}x${_size}/apps/sverzo.png" ${_size})
@@ -99,6 +140,35 @@ function(expect_portable_folder dir)
   endif()
 endfunction()
 
+# Starts the program in dir once, on the offscreen platform, and ends it as soon as its
+# data file is there: with no user to close its window it would run for ever.
+function(start_once dir)
+  program_in("${dir}" _program)
+  set(_data "${dir}/Prog_Data.xml")
+  if(CMAKE_HOST_UNIX)
+    execute_process(
+      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+              sh -c [=[
+                "$1" & pid=$!
+                i=0
+                while [ ! -e "$2" ] && kill -0 "$pid" 2>/dev/null && [ "$i" -lt 300 ]; do
+                    sleep 0.1
+                    i=$((i + 1))
+                done
+                kill "$pid" 2>/dev/null
+                wait "$pid"
+                [ -e "$2" ]
+              ]=] start_once "${_program}" "${_data}"
+      RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _out)
+  else()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen "${_program}"
+                    TIMEOUT 20 RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _out)
+  endif()
+  if(NOT EXISTS "${_data}")
+    fail("${_program} started without putting its data file in place (${_rc}):\n${_out}")
+  endif()
+endfunction()
+
 set(data_marker "<!-- the user's own list -->")
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
@@ -107,20 +177,24 @@ set(prefix "${WORK_DIR}/Sverzo folder")  # a space, as users' folders often have
 if(CHECK STREQUAL "install_tree")
   install_into("${prefix}")
   expect_portable_folder("${prefix}")
-  expect_same("${SOURCE_DIR}/data/Prog_Data.xml" "${prefix}/Prog_Data.xml")
+  # The first start puts the shipped materials in place.
+  start_once("${prefix}")
+  expect_same("${SHIPPED}" "${prefix}/Prog_Data.xml")
 
 elseif(CHECK STREQUAL "keeps_user_data")
   install_into("${prefix}")
-  file(APPEND "${prefix}/Prog_Data.xml" "${data_marker}\n")
+  file(WRITE "${prefix}/Prog_Data.xml" "${data_marker}\n")
   install_into("${prefix}")
   expect_contains("${prefix}/Prog_Data.xml" "${data_marker}")
-  # Removing the file brings the shipped one back at the next install.
+  # Removing the file brings the shipped one back at the next start, not at an install.
   file(REMOVE "${prefix}/Prog_Data.xml")
   install_into("${prefix}")
-  expect_same("${SOURCE_DIR}/data/Prog_Data.xml" "${prefix}/Prog_Data.xml")
+  expect_no_file("${prefix}/Prog_Data.xml")
+  start_once("${prefix}")
+  expect_same("${SHIPPED}" "${prefix}/Prog_Data.xml")
 
 elseif(CHECK STREQUAL "destdir_keeps_user_data")
-  # A staged install looks for the user's file under DESTDIR, not under the bare prefix.
+  # A staged install writes under DESTDIR alone and never a data file.
   set(stage "${WORK_DIR}/stage")
   set(staged "${stage}/opt/sverzo")
   file(MAKE_DIRECTORY "${staged}")
@@ -130,7 +204,6 @@ elseif(CHECK STREQUAL "destdir_keeps_user_data")
   set(fresh "${WORK_DIR}/fresh")
   install_into(/opt/sverzo "${fresh}")
   expect_portable_folder("${fresh}/opt/sverzo")
-  expect_same("${SOURCE_DIR}/data/Prog_Data.xml" "${fresh}/opt/sverzo/Prog_Data.xml")
 
 elseif(CHECK STREQUAL "archive")
   set(out "${WORK_DIR}/out")
@@ -144,18 +217,37 @@ elseif(CHECK STREQUAL "archive")
   if(NOT count EQUAL 1)
     fail("Expected one archive sverzo-${VERSION}-*.tar.gz in ${out}, found: ${archives}")
   endif()
-  set(unpacked "${WORK_DIR}/unpacked")
-  file(MAKE_DIRECTORY "${unpacked}")
-  run(${CMAKE_COMMAND} -E chdir "${unpacked}" ${CMAKE_COMMAND} -E tar xzf "${archives}")
-  # Everything sits in one folder named after the package, data file beside the program.
-  file(GLOB top RELATIVE "${unpacked}" "${unpacked}/*")
-  get_filename_component(expected_top "${archives}" NAME)
-  string(REGEX REPLACE "\\.tar\\.gz$" "" expected_top "${expected_top}")
-  if(NOT top STREQUAL expected_top)
-    fail("The archive should unpack into the single folder ${expected_top}, got: ${top}")
-  endif()
-  expect_portable_folder("${unpacked}/${top}")
-  expect_same("${SOURCE_DIR}/data/Prog_Data.xml" "${unpacked}/${top}/Prog_Data.xml")
+  # Unpacks the archive into a parent folder; everything must land in its sverzo folder,
+  # named alike in every version so that a new one unpacks over the old.
+  function(unpack parent)
+    file(MAKE_DIRECTORY "${parent}")
+    run(${CMAKE_COMMAND} -E chdir "${parent}" ${CMAKE_COMMAND} -E tar xzf "${archives}")
+    file(GLOB _top RELATIVE "${parent}" "${parent}/*")
+    if(NOT _top STREQUAL "sverzo")
+      fail("The archive should unpack into the single folder sverzo, got: ${_top}")
+    endif()
+  endfunction()
+
+  set(installed "${WORK_DIR}/unpacked/sverzo")
+  unpack("${WORK_DIR}/unpacked")
+  expect_portable_folder("${installed}")
+  start_once("${installed}")
+  expect_same("${SHIPPED}" "${installed}/Prog_Data.xml")
+  # The user changes the list; unpacking the archive again over the folder, as an
+  # upgrade does, leaves the user's file byte for byte.
+  file(READ "${installed}/Prog_Data.xml" shipped_text)
+  string(REPLACE "</Res>" "<Mio_filo>0.000001</Mio_filo></Res>" users_text "${shipped_text}")
+  file(WRITE "${installed}/Prog_Data.xml" "${users_text}")
+  file(COPY_FILE "${installed}/Prog_Data.xml" "${WORK_DIR}/users.xml")
+  expect_contains("${WORK_DIR}/users.xml" "<Mio_filo>")
+  unpack("${WORK_DIR}/unpacked")
+  expect_same("${WORK_DIR}/users.xml" "${installed}/Prog_Data.xml")
+  # A fresh unpack starts with the shipped materials.
+  set(fresh "${WORK_DIR}/fresh/sverzo")
+  unpack("${WORK_DIR}/fresh")
+  expect_portable_folder("${fresh}")
+  start_once("${fresh}")
+  expect_same("${SHIPPED}" "${fresh}/Prog_Data.xml")
 
 elseif(CHECK STREQUAL "metadata")
   install_into("${prefix}")
@@ -163,6 +255,7 @@ elseif(CHECK STREQUAL "metadata")
     set(meta "${prefix}/${METAINFO}")
     expect_contains("${meta}" "<release version=\"${VERSION}\"")
     expect_contains("${meta}" "<update_contact>${CONTACT}</update_contact>")
+    expect_contains("${meta}" "<developer_name>${CREDIT}</developer_name>")
     expect_contains("${meta}" "<launchable type=\"desktop-id\">sverzo.desktop</launchable>")
     file(READ "${meta}" content)
     if(content MATCHES "@[A-Z_]+@")
@@ -191,6 +284,11 @@ elseif(CHECK STREQUAL "metadata")
   string(REPLACE "." "," rc_version "${VERSION}")
   expect_contains("${rc}" "FILEVERSION    ${rc_version},0")
   expect_contains("${rc}" "\"FileVersion\",      \"${VERSION}\"")
+  expect_contains("${rc}" "\"CompanyName\",      \"${CREDIT}\"")
+  expect_contains("${rc}" "\"Comments\",         \"${CONTACT}\"")
+  # The packages name the same credit and contact.
+  expect_contains("${BUILD_DIR}/CPackConfig.cmake" "set(CPACK_PACKAGE_VENDOR \"${CREDIT}\")")
+  expect_contains("${BUILD_DIR}/CPackConfig.cmake" "set(CPACK_PACKAGE_CONTACT \"${CONTACT}\")")
   if(RC_CHECKER)
     # llvm-rc reads slash options too, so an absolute path such as /check/... would
     # be taken for its /c option: dash options and "--" keep every path a path.
