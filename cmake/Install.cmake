@@ -6,9 +6,10 @@
 #   sverzo                                    the program
 #   Prog_Data.default.xml                     the shipped materials and settings
 #   LICENSE                                   the licence
-#   sverzo.desktop                            menu entry, by command and icon name
-#   install-desktop-entry.sh                  puts that entry, with this folder's
-#                                             path, into the user's application menu
+#   sverzo.desktop.template                   menu entry, by command and icon name
+#   install-desktop-entry.sh                  writes that entry, with this folder's
+#                                             path, and the AppStream file into the
+#                                             user's data folder
 #   io.github.sverzo.Sverzo.metainfo.xml      AppStream description
 #   icons/hicolor/<size>/apps/sverzo.{png,svg} the program's icon
 #
@@ -77,8 +78,12 @@ if(UNIX AND NOT APPLE)
   endforeach()
   install(FILES ${PROJECT_SOURCE_DIR}/resources/sverzo.svg
           DESTINATION icons/hicolor/scalable/apps)
+  # Its Exec names the bare command, since the folder can move: the script writes the
+  # working entry with the program's full path, so the file is named as the template it is.
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/sverzo.desktop
-                ${CMAKE_BINARY_DIR}/packaging/io.github.sverzo.Sverzo.metainfo.xml
+          DESTINATION .
+          RENAME sverzo.desktop.template)
+  install(FILES ${CMAKE_BINARY_DIR}/packaging/io.github.sverzo.Sverzo.metainfo.xml
           DESTINATION .)
   install(PROGRAMS ${PROJECT_SOURCE_DIR}/packaging/install-desktop-entry.sh
           DESTINATION .)

@@ -1,6 +1,6 @@
 # One check of the installed folder, chosen by CHECK; run with cmake -P.
 # Inputs: CHECK, BUILD_DIR, WORK_DIR, SOURCE_DIR, CONFIG, VERSION, CREDIT, CONTACT and
-# the optional tools DESKTOP_FILE_VALIDATE, APPSTREAMCLI, RC_CHECKER, READELF.
+# the optional tools DESKTOP_FILE_VALIDATE, APPSTREAMCLI, RC_CHECKER, READELF, SETPRIV.
 cmake_minimum_required(VERSION 3.25)
 
 set(METAINFO io.github.sverzo.Sverzo.metainfo.xml)
@@ -134,7 +134,9 @@ function(expect_portable_folder dir)
       expect_png_size("${dir}/icons/hicolor/${_size}x${_size}/apps/sverzo.png" ${_size})
     endforeach()
     expect_same("${SOURCE_DIR}/resources/sverzo.svg" "${dir}/icons/hicolor/scalable/apps/sverzo.svg")
-    expect_file("${dir}/sverzo.desktop")
+    # Its Exec names the bare command, so it goes by the name of the template it is.
+    expect_file("${dir}/sverzo.desktop.template")
+    expect_no_file("${dir}/sverzo.desktop")
     expect_file("${dir}/${METAINFO}")
     expect_executable("${dir}/install-desktop-entry.sh")
   endif()
@@ -264,7 +266,9 @@ elseif(CHECK STREQUAL "metadata")
     if(NOT content MATCHES "date=\"[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]\"")
       fail("${meta}: the release has no YYYY-MM-DD date")
     endif()
-    set(desktop "${prefix}/sverzo.desktop")
+    # The validator wants the name of an entry, which the template becomes.
+    set(desktop "${WORK_DIR}/sverzo.desktop")
+    file(COPY_FILE "${prefix}/sverzo.desktop.template" "${desktop}")
     foreach(line "Name=Sverzo" "Exec=sverzo" "Icon=sverzo" "Categories=Utility;Calculator;Engineering;")
       expect_contains("${desktop}" "\n${line}\n")
     endforeach()
@@ -302,12 +306,21 @@ elseif(CHECK STREQUAL "desktop_entry_script")
   install_into("${prefix}")
   set(data "${WORK_DIR}/data home")
   set(script "${prefix}/install-desktop-entry.sh")
-  run(${CMAKE_COMMAND} -E env "XDG_DATA_HOME=${data}" sh "${script}")
+  run_capture(said ${CMAKE_COMMAND} -E env "XDG_DATA_HOME=${data}" sh "${script}")
+  if(said MATCHES "Warning")
+    fail("A folder the user can write gives no warning, got:\n${said}")
+  endif()
   set(entry "${data}/applications/sverzo.desktop")
   expect_file("${entry}")
   # The menu entry points at this very folder's program, quoted for the space.
   expect_contains("${entry}" "\nExec=\"${prefix}/sverzo\"\n")
   expect_contains("${entry}" "\nIcon=sverzo\n")
+  file(READ "${entry}" entry_text)
+  if(entry_text MATCHES "(^|\n)#")
+    fail("${entry} carries the template's notes")
+  endif()
+  # The software centre finds the description beside the user's other applications.
+  expect_same("${prefix}/${METAINFO}" "${data}/metainfo/${METAINFO}")
   foreach(size IN LISTS ICON_SIZES)
     expect_png_size("${data}/icons/hicolor/${size}x${size}/apps/sverzo.png" ${size})
   endforeach()
@@ -320,6 +333,46 @@ elseif(CHECK STREQUAL "desktop_entry_script")
   if(left)
     fail("--remove left behind: ${left}")
   endif()
+
+  # Without XDG_DATA_HOME, the user's ~/.local/share.
+  set(home "${WORK_DIR}/home")
+  file(MAKE_DIRECTORY "${home}")
+  run(${CMAKE_COMMAND} -E env --unset=XDG_DATA_HOME "HOME=${home}" sh "${script}")
+  expect_file("${home}/.local/share/applications/sverzo.desktop")
+  expect_same("${prefix}/${METAINFO}" "${home}/.local/share/metainfo/${METAINFO}")
+  run(${CMAKE_COMMAND} -E env --unset=XDG_DATA_HOME "HOME=${home}" sh "${script}" --remove)
+  file(GLOB_RECURSE left "${home}/*sverzo*")
+  if(left)
+    fail("--remove left behind: ${left}")
+  endif()
+
+  # A program folder the user cannot write, as after an install into a system folder:
+  # the entry is still written, with a warning that nothing could be saved. Root may
+  # write anywhere, so the script then runs as nobody.
+  set(other "${WORK_DIR}/other user")
+  file(MAKE_DIRECTORY "${other}")
+  execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(uid EQUAL 0)
+    if(NOT SETPRIV)
+      fail("setpriv (util-linux) is needed to run the script as another user")
+    endif()
+    file(CHMOD "${other}" DIRECTORY_PERMISSIONS
+         OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_WRITE GROUP_EXECUTE
+         WORLD_READ WORLD_WRITE WORLD_EXECUTE)
+    set(as_other ${SETPRIV} --reuid=65534 --regid=65534 --clear-groups)
+  else()
+    file(CHMOD "${prefix}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_EXECUTE GROUP_READ
+         GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    set(as_other)
+  endif()
+  run_capture(said ${as_other} ${CMAKE_COMMAND} -E env "XDG_DATA_HOME=${other}" "HOME=${other}"
+              sh "${script}")
+  file(CHMOD "${prefix}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+       GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  if(NOT said MATCHES "Warning: you cannot write to ${prefix}")
+    fail("No warning about the folder that cannot be written, got:\n${said}")
+  endif()
+  expect_contains("${other}/applications/sverzo.desktop" "\nExec=\"${prefix}/sverzo\"\n")
 
 else()
   fail("Unknown check: ${CHECK}")
