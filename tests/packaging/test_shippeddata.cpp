@@ -38,11 +38,11 @@ protected:
     QString shippedPath() const { return dir_.filePath(sverzo::ShippedDataFileName()); }
     void ship() { WriteBytes(shippedPath(), shipped_); }
 
-    // Every name in the folder, hidden ones included, sorted.
+    // Every name in the folder, hidden ones and links to nowhere included, sorted.
     QStringList names() const
     {
-        return QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                        QDir::Name);
+        return QDir(folder()).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     }
 
     QTemporaryDir dir_;
@@ -129,6 +129,19 @@ TEST_F(ShippedData, AFullDiskLeavesNoFileBehind)
     EXPECT_FALSE(placed);
     EXPECT_TRUE(reason.contains(sverzo::DataFileName())) << reason.toStdString();
     EXPECT_EQ(names(), QStringList({sverzo::ShippedDataFileName()}));
+}
+
+// A name taken between the look and the rename, as by a second start: a link to nowhere
+// is no file to the look, but holds the name, which the copy must not take.
+TEST_F(ShippedData, ANameTakenMeanwhileIsNeverReplaced)
+{
+    ship();
+    const QString nowhere = dir_.filePath(QStringLiteral("nowhere"));
+    ASSERT_TRUE(QFile::link(nowhere, dataPath()));
+    EXPECT_TRUE(sverzo::PlaceShippedData(folder()));
+    EXPECT_EQ(QFileInfo(dataPath()).symLinkTarget(), nowhere);
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+    EXPECT_EQ(names(), QStringList({sverzo::ShippedDataFileName(), sverzo::DataFileName()}));
 }
 
 // A folder the user may read but not write, as after an install into a system folder:
