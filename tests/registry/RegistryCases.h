@@ -1,0 +1,391 @@
+#pragma once
+
+// The cases GetRegistry must handle, as one table that runs against any registry: the
+// in-memory one that the other tests use, and advapi32 itself on Windows. A row sets up
+// keys and values below a key of the test's own, reads one value through GetRegistry
+// and checks the text, that the key was closed, and what the registry holds afterwards.
+
+#include <gtest/gtest.h>
+
+#include "common/RegistryAccess.h"
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sverzo::registry_cases {
+
+// Below HKEY_CURRENT_USER; every row lives inside it.
+inline const std::string kOwnKey = "Software\\SverzoTest";
+inline const std::string kCurrentUser = "-2147483647";
+inline const std::string kDefault = "predefinito";
+
+struct StoredValue {
+    std::string name;
+    std::uint32_t type;
+    std::vector<unsigned char> bytes; // exactly what is stored
+};
+
+struct KeyState {
+    bool exists = false;
+    std::size_t values = 0;
+    std::size_t subKeys = 0;
+    bool operator==(const KeyState&) const = default;
+};
+
+inline void PrintTo(const KeyState& s, std::ostream* os)
+{
+    if (s.exists)
+        *os << "key with " << s.values << " values and " << s.subKeys << " sub-keys";
+    else
+        *os << "no key";
+}
+
+// The registries a row runs against. Paths are below HKEY_CURRENT_USER.
+class RegistryBench {
+public:
+    virtual ~RegistryBench() = default;
+    virtual IRegistry& Registry() = 0;
+    virtual void AddKey(const std::string& subKey) = 0;
+    virtual void SetValue(const std::string& subKey, const StoredValue& value) = 0;
+    virtual KeyState State(const std::string& subKey) = 0;
+};
+
+enum class Outcome { Text, Default, OpeningError, GettingError, ClosingError };
+
+struct RegistryCase {
+    const char* name;
+    std::string path;      // the sub-key path asked for; "@" stands for kOwnKey
+    std::string valueName; // the value asked for
+    Outcome outcome;
+    std::string text = {}; // the value's text, for Outcome::Text
+    // Set up beforehand: a key below kOwnKey and the values stored in it.
+    const char* key = nullptr;
+    std::vector<StoredValue> values = {};
+    // Keys below kOwnKey and what they hold after the call.
+    std::vector<std::pair<const char*, KeyState>> after = {};
+    std::string root = kCurrentUser;
+    // The key's handle is closed by someone else between the query and GetRegistry's close.
+    bool closedUnderneath = false;
+};
+
+inline void PrintTo(const RegistryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+inline std::string CaseName(const testing::TestParamInfo<RegistryCase>& info)
+{
+    return info.param.name;
+}
+
+inline std::vector<unsigned char> Bytes(const std::string& text)
+{
+    return {text.begin(), text.end()};
+}
+
+inline std::vector<unsigned char> Text(const std::string& text)
+{
+    std::vector<unsigned char> bytes = Bytes(text);
+    bytes.push_back(0);
+    return bytes;
+}
+
+inline const std::vector<RegistryCase>& RegistryCases()
+{
+    using O = Outcome;
+    const StoredValue comma{"sDecimal", kRegSz, Text(",")};
+    const auto one = [](std::size_t values) { return KeyState{true, values, 0}; };
+    const auto asDecimal = [](std::uint32_t type, std::vector<unsigned char> bytes) {
+        return std::vector<StoredValue>{{"sDecimal", type, std::move(bytes)}};
+    };
+    static const std::vector<RegistryCase> cases = {
+        // The value is there.
+        {.name = "ValuePresent",
+         .path = "@\\Intl",
+         .valueName = "sDecimal",
+         .outcome = O::Text,
+         .text = ",",
+         .key = "Intl",
+         .values = {comma},
+         .after = {{"Intl", one(1)}}},
+        {.name = "ValueNameInOtherCase",
+         .path = "@\\Intl",
+         .valueName = "SDECIMAL",
+         .outcome = O::Text,
+         .text = ",",
+         .key = "Intl",
+         .values = {comma}},
+        {.name = "SubKeyInOtherCase",
+         .path = "SOFTWARE\\sverzotest\\INTL",
+         .valueName = "sDecimal",
+         .outcome = O::Text,
+         .text = ",",
+         .key = "Intl",
+         .values = {comma},
+         .after = {{"Intl", one(1)}}},
+        {.name = "TrailingBackslash",
+         .path = "@\\Intl\\",
+         .valueName = "sDecimal",
+         .outcome = O::Text,
+         .text = ",",
+         .key = "Intl",
+         .values = {comma},
+         .after = {{"Intl", one(1)}}},
+        {.name = "DoubledBackslash",
+         .path = "@\\\\Intl",
+         .valueName = "sDecimal",
+         .outcome = O::Text,
+         .text = ",",
+         .key = "Intl",
+         .values = {comma},
+         .after = {{"Intl", one(1)}}},
+        {.name = "MultiByteSeparator",
+         .path = "@\\Intl",
+         .valueName = "sDecimal",
+         .outcome = O::Text,
+         .text = "\xd9\xab",
+         .key = "Intl",
+         .values = asDecimal(kRegSz, Text("\xd9\xab"))},
+        {.name = "KeysOwnUnnamedValue",
+         .path = "@\\Intl",
+         .valueName = "",
+         .outcome = O::Text,
+         .text = "def",
+         .key = "Intl",
+         .values = {{"", kRegSz, Text("def")}}},
+
+        // The value is absent: the default, and the key is left as it was or created empty.
+        {.name = "ValueAbsent",
+         .path = "@\\Intl",
+         .valueName = "sDecimal",
+         .outcome = O::Default,
+         .key = "Intl",
+         .values = {{"sThousand", kRegSz, Text(".")}},
+         .after = {{"Intl", one(1)}}},
+        {.name = "UnnamedValueAbsent",
+         .path = "@\\Intl",
+         .valueName = "",
+         .outcome = O::Default,
+         .key = "Intl",
+         .values = {comma}},
+        {.name = "KeyAbsentIsCreatedEmpty",
+         .path = "@\\New\\Intl",
+         .valueName = "sDecimal",
+         .outcome = O::Default,
+         .after = {{"New", KeyState{true, 0, 1}}, {"New\\Intl", KeyState{true, 0, 0}}}},
+
+        // Empty values, and the buffer of 100 bytes.
+        {.name = "EmptyTextWithItsZero",
+         .path = "@\\Intl",
+         .valueName = "sDecimal",
+         .outcome = O::Text,
+         .text = "",
+         .key = "Intl",
+         .values = asDecimal(kRegSz, {0})},
+        {.name = "EmptyTextNoBytesAtAll",
+         .path = "@\\Intl",
+         .valueName = "sDecimal",
+         .outcome = O::Text,
+         .text = "",
+         .key = "Intl",
+         .values = asDecimal(kRegSz, {})},
+        {.name = "NinetyNineCharactersFit",
+         .path = "@\\Intl",
+         .valueName = "sDecimal",
+         .outcome = O::Text,
+         .text = std::string(99, 'x'),
+         .key = "Intl",
+         .values = asDecimal(kRegSz, Text(std::string(99, 'x')))},
+        {.name = "HundredCharactersDoNotFit",
+         .path = "@\\Intl",
+         .valueName = "sDecimal",
+         .outcome = O::GettingError,
+         .key = "Intl",
+         .values = asDecimal(kRegSz, Text(std::string(100, 'x'))),
+         .after = {{"Intl", one(1)}}},
+        {.name = "TextWithoutZeroLosesItsLastByte",
+         .path = "@\\Intl",
+         .valueName = "sDecimal",
+         .outcome = O::Text,
+         .text = "ab",
+         .key = "Intl",
+         .values = asDecimal(kRegSz, Bytes("abc"))},
+
+        // Values of other types: their bytes are taken as text.
+        {.name = "NumberValue",
+         .path = "@\\Intl",
+         .valueName = "sDecimal",
+         .outcome = O::Text,
+         .text = std::string(",\0\0", 3),
+         .key = "Intl",
+         .values = asDecimal(kRegDword, {0x2c, 0, 0, 0})},
+        {.name = "BinaryValue",
+         .path = "@\\Intl",
+         .valueName = "sDecimal",
+         .outcome = O::Text,
+         .text = "1,",
+         .key = "Intl",
+         .values = asDecimal(kRegBinary, Bytes("1,5"))},
+        {.name = "HundredBinaryBytesFitButLoseOne",
+         .path = "@\\Intl",
+         .valueName = "sDecimal",
+         .outcome = O::Text,
+         .text = std::string(99, 'y'),
+         .key = "Intl",
+         .values = asDecimal(kRegBinary, Bytes(std::string(100, 'y')))},
+        {.name = "ExpandableTextIsNotExpanded",
+         .path = "@\\Intl",
+         .valueName = "sDecimal",
+         .outcome = O::Text,
+         .text = "%TEMP%",
+         .key = "Intl",
+         .values = asDecimal(kRegExpandSz, Text("%TEMP%"))},
+        {.name = "TextListKeepsItsInnerZeros",
+         .path = "@\\Intl",
+         .valueName = "sDecimal",
+         .outcome = O::Text,
+         .text = std::string("a\0b\0", 4),
+         .key = "Intl",
+         .values = asDecimal(kRegMultiSz, Bytes(std::string("a\0b\0\0", 5)))},
+
+        // Sub-keys that cannot be opened: nothing is created, nothing to close.
+        {.name = "LeadingBackslash",
+         .path = "\\@\\Intl",
+         .valueName = "sDecimal",
+         .outcome = O::OpeningError,
+         .after = {{"Intl", KeyState{}}}},
+        {.name = "OverlongKeyName",
+         .path = "@\\" + std::string(300, 'k'),
+         .valueName = "sDecimal",
+         .outcome = O::OpeningError,
+         .after = {{"", KeyState{true}}}},
+        {.name = "RootThatIsNoKey",
+         .path = "@\\Intl",
+         .valueName = "sDecimal",
+         .outcome = O::OpeningError,
+         .after = {{"Intl", KeyState{}}},
+         .root = "0"},
+        {.name = "RootPastThePredefinedOnes",
+         .path = "@\\Intl",
+         .valueName = "sDecimal",
+         .outcome = O::OpeningError,
+         .after = {{"Intl", KeyState{}}},
+         .root = "-2147483641"},
+
+        // Closing a handle that is no longer open.
+        {.name = "HandleClosedUnderneath",
+         .path = "@\\Intl",
+         .valueName = "sDecimal",
+         .outcome = O::ClosingError,
+         .key = "Intl",
+         .values = {comma},
+         .after = {{"Intl", one(1)}},
+         .closedUnderneath = true},
+    };
+    return cases;
+}
+
+// Passes every call on, and counts; can close the key under GetRegistry's feet.
+class WatchedRegistry : public IRegistry {
+public:
+    WatchedRegistry(IRegistry& inner, bool closeAfterQuery)
+        : inner_(inner), closeAfterQuery_(closeAfterQuery)
+    {
+    }
+
+    int opened = 0, queried = 0, closed = 0;
+    RegKey lastKey = 0;
+
+    long CreateKey(std::int32_t root, const std::string& subKey, std::uint32_t access,
+                   RegKey* key) override
+    {
+        const long code = inner_.CreateKey(root, subKey, access, key);
+        if (code == kRegSuccess) {
+            ++opened;
+            lastKey = *key;
+        }
+        return code;
+    }
+    long QueryValue(RegKey key, const std::string& valueName, std::uint32_t* type,
+                    unsigned char* data, std::uint32_t* size) override
+    {
+        ++queried;
+        const long code = inner_.QueryValue(key, valueName, type, data, size);
+        if (closeAfterQuery_)
+            inner_.CloseKey(key);
+        return code;
+    }
+    long CloseKey(RegKey key) override
+    {
+        ++closed;
+        return inner_.CloseKey(key);
+    }
+
+private:
+    IRegistry& inner_;
+    bool closeAfterQuery_;
+};
+
+inline std::string Below(const std::string& relative)
+{
+    return relative.empty() ? kOwnKey : kOwnKey + "\\" + relative;
+}
+
+inline void RunRegistryCase(RegistryBench& bench, const RegistryCase& row)
+{
+    bench.AddKey(kOwnKey);
+    if (row.key)
+        bench.AddKey(Below(row.key));
+    for (const StoredValue& value : row.values)
+        bench.SetValue(Below(row.key), value);
+
+    std::string path = row.path;
+    if (const auto at = path.find('@'); at != std::string::npos)
+        path.replace(at, 1, kOwnKey);
+
+    std::string expected;
+    switch (row.outcome) {
+    case Outcome::Text:
+        expected = row.text;
+        break;
+    case Outcome::Default:
+        expected = kDefault;
+        break;
+    case Outcome::OpeningError:
+        expected = "ERROR OPENING SUBKEY '" + path + "'";
+        break;
+    case Outcome::GettingError:
+        expected = "ERROR GETTING KEY '" + row.valueName + "'";
+        break;
+    case Outcome::ClosingError:
+        expected = "ERROR CLOSING SUBKEY";
+        break;
+    }
+
+    WatchedRegistry watched(bench.Registry(), row.closedUnderneath);
+    std::vector<std::string> messages;
+    const std::string result =
+        GetRegistry(watched, row.root, path, row.valueName, kDefault,
+                    [&messages](const std::string& prompt) { messages.push_back(prompt); });
+
+    EXPECT_EQ(result, expected);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    if (row.outcome == Outcome::OpeningError) {
+        EXPECT_EQ(watched.opened, 0);
+        EXPECT_EQ(watched.queried, 0);
+        EXPECT_EQ(watched.closed, 0);
+    } else {
+        EXPECT_EQ(watched.opened, 1);
+        EXPECT_EQ(watched.queried, 1);
+        EXPECT_EQ(watched.closed, 1);
+        // The handle is really gone: closing it once more is refused.
+        EXPECT_EQ(bench.Registry().CloseKey(watched.lastKey), kRegInvalidHandle);
+    }
+    for (const auto& [relative, state] : row.after)
+        EXPECT_EQ(bench.State(Below(relative)), state) << "key '" << relative << "'";
+}
+
+} // namespace sverzo::registry_cases
