@@ -84,11 +84,9 @@ TEST(MemoryRegistry, ClosingAPredefinedRootSucceedsAndChangesNothing)
 {
     MemoryRegistry registry;
     registry.SetValue(kHkeyCurrentUser, kSubKey, kValue, ",");
-    const auto currentUser = static_cast<RegKey>(static_cast<std::intptr_t>(kHkeyCurrentUser));
-    EXPECT_EQ(registry.CloseKey(currentUser), kRegSuccess);
+    registry_cases::ExpectRootsClose(registry);
     EXPECT_EQ(registry.CloseKey(static_cast<RegKey>(0x80000001u)), kRegInvalidHandle)
         << "not sign-extended, so no root";
-    EXPECT_EQ(registry.CloseKey(0), kRegInvalidHandle);
     EXPECT_EQ(GetRegistry(registry, kRoot, kSubKey, kValue, kDefault, nullptr), ",");
 }
 

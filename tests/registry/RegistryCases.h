@@ -388,4 +388,15 @@ inline void RunRegistryCase(RegistryBench& bench, const RegistryCase& row)
         EXPECT_EQ(bench.State(Below(relative)), state) << "key '" << relative << "'";
 }
 
+// Closing a predefined root is allowed and changes nothing; a handle of zero is no key.
+inline void ExpectRootsClose(IRegistry& registry)
+{
+    const auto root = [](std::int32_t value) {
+        return static_cast<RegKey>(static_cast<std::intptr_t>(value));
+    };
+    EXPECT_EQ(registry.CloseKey(root(kHkeyCurrentUser)), kRegSuccess);
+    EXPECT_EQ(registry.CloseKey(root(static_cast<std::int32_t>(0x80000002u))), kRegSuccess);
+    EXPECT_EQ(registry.CloseKey(0), kRegInvalidHandle);
+}
+
 } // namespace sverzo::registry_cases
