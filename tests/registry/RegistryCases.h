@@ -9,6 +9,7 @@
 
 #include "common/RegistryAccess.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -57,16 +58,18 @@ enum class Outcome { Text, Default, OpeningError, GettingError, ClosingError };
 
 struct RegistryCase {
     const char* name;
-    std::string path;      // the sub-key path asked for; "@" stands for kOwnKey
-    std::string valueName; // the value asked for
     Outcome outcome;
     std::string text = {}; // the value's text, for Outcome::Text
-    // Set up beforehand: a key below kOwnKey and the values stored in it.
-    const char* key = nullptr;
+    // Set up beforehand: a key below kOwnKey (none when null) and the values stored in it.
+    // The call must leave it exactly so.
     std::vector<StoredValue> values = {};
-    // Keys below kOwnKey and what they hold after the call.
-    std::vector<std::pair<const char*, KeyState>> after = {};
+    const char* key = "Intl";
+    // What is asked for; "@" in the path stands for kOwnKey.
+    std::string path = "@\\Intl";
+    std::string valueName = "sDecimal";
     std::string root = kCurrentUser;
+    // Other keys below kOwnKey ("" for kOwnKey itself) and what they hold after the call.
+    std::vector<std::pair<const char*, KeyState>> after = {};
     // The key's handle is closed by someone else between the query and GetRegistry's close.
     bool closedUnderneath = false;
 };
@@ -96,195 +99,78 @@ inline std::vector<unsigned char> Text(const std::string& text)
 inline const std::vector<RegistryCase>& RegistryCases()
 {
     using O = Outcome;
-    const StoredValue comma{"sDecimal", kRegSz, Text(",")};
-    const auto one = [](std::size_t values) { return KeyState{true, values, 0}; };
-    const auto asDecimal = [](std::uint32_t type, std::vector<unsigned char> bytes) {
+    const std::vector<StoredValue> comma = {{"sDecimal", kRegSz, Text(",")}};
+    const auto decimal = [](std::uint32_t type, std::vector<unsigned char> bytes) {
         return std::vector<StoredValue>{{"sDecimal", type, std::move(bytes)}};
     };
+    const KeyState none{};
+    // clang-format off
     static const std::vector<RegistryCase> cases = {
-        // The value is there.
-        {.name = "ValuePresent",
-         .path = "@\\Intl",
-         .valueName = "sDecimal",
-         .outcome = O::Text,
-         .text = ",",
-         .key = "Intl",
-         .values = {comma},
-         .after = {{"Intl", one(1)}}},
-        {.name = "ValueNameInOtherCase",
-         .path = "@\\Intl",
-         .valueName = "SDECIMAL",
-         .outcome = O::Text,
-         .text = ",",
-         .key = "Intl",
-         .values = {comma}},
-        {.name = "SubKeyInOtherCase",
-         .path = "SOFTWARE\\sverzotest\\INTL",
-         .valueName = "sDecimal",
-         .outcome = O::Text,
-         .text = ",",
-         .key = "Intl",
-         .values = {comma},
-         .after = {{"Intl", one(1)}}},
-        {.name = "TrailingBackslash",
-         .path = "@\\Intl\\",
-         .valueName = "sDecimal",
-         .outcome = O::Text,
-         .text = ",",
-         .key = "Intl",
-         .values = {comma},
-         .after = {{"Intl", one(1)}}},
-        {.name = "DoubledBackslash",
-         .path = "@\\\\Intl",
-         .valueName = "sDecimal",
-         .outcome = O::Text,
-         .text = ",",
-         .key = "Intl",
-         .values = {comma},
-         .after = {{"Intl", one(1)}}},
-        {.name = "MultiByteSeparator",
-         .path = "@\\Intl",
-         .valueName = "sDecimal",
-         .outcome = O::Text,
-         .text = "\xd9\xab",
-         .key = "Intl",
-         .values = asDecimal(kRegSz, Text("\xd9\xab"))},
-        {.name = "KeysOwnUnnamedValue",
-         .path = "@\\Intl",
-         .valueName = "",
-         .outcome = O::Text,
-         .text = "def",
-         .key = "Intl",
-         .values = {{"", kRegSz, Text("def")}}},
+        // The value is there, however the names are written.
+        {.name = "ValuePresent", .outcome = O::Text, .text = ",", .values = comma},
+        {.name = "ValueNameInOtherCase", .outcome = O::Text, .text = ",", .values = comma,
+         .valueName = "SDECIMAL"},
+        {.name = "SubKeyInOtherCase", .outcome = O::Text, .text = ",", .values = comma,
+         .path = "SOFTWARE\\sverzotest\\INTL"},
+        {.name = "TrailingBackslash", .outcome = O::Text, .text = ",", .values = comma,
+         .path = "@\\Intl\\"},
+        {.name = "DoubledBackslash", .outcome = O::Text, .text = ",", .values = comma,
+         .path = "@\\\\Intl"},
+        {.name = "MultiByteSeparator", .outcome = O::Text, .text = "\xd9\xab",
+         .values = decimal(kRegSz, Text("\xd9\xab"))},
+        {.name = "KeysOwnUnnamedValue", .outcome = O::Text, .text = "def",
+         .values = {{"", kRegSz, Text("def")}}, .valueName = ""},
 
-        // The value is absent: the default, and the key is left as it was or created empty.
-        {.name = "ValueAbsent",
-         .path = "@\\Intl",
-         .valueName = "sDecimal",
-         .outcome = O::Default,
-         .key = "Intl",
-         .values = {{"sThousand", kRegSz, Text(".")}},
-         .after = {{"Intl", one(1)}}},
-        {.name = "UnnamedValueAbsent",
-         .path = "@\\Intl",
-         .valueName = "",
-         .outcome = O::Default,
-         .key = "Intl",
-         .values = {comma}},
-        {.name = "KeyAbsentIsCreatedEmpty",
+        // The value is absent: the default, and a missing key is created empty.
+        {.name = "ValueAbsent", .outcome = O::Default,
+         .values = {{"sThousand", kRegSz, Text(".")}}},
+        {.name = "UnnamedValueAbsent", .outcome = O::Default, .values = comma, .valueName = ""},
+        {.name = "KeyAbsentIsCreatedEmpty", .outcome = O::Default, .key = nullptr,
          .path = "@\\New\\Intl",
-         .valueName = "sDecimal",
-         .outcome = O::Default,
          .after = {{"New", KeyState{true, 0, 1}}, {"New\\Intl", KeyState{true, 0, 0}}}},
 
-        // Empty values, and the buffer of 100 bytes.
-        {.name = "EmptyTextWithItsZero",
-         .path = "@\\Intl",
-         .valueName = "sDecimal",
-         .outcome = O::Text,
-         .text = "",
-         .key = "Intl",
-         .values = asDecimal(kRegSz, {0})},
-        {.name = "EmptyTextNoBytesAtAll",
-         .path = "@\\Intl",
-         .valueName = "sDecimal",
-         .outcome = O::Text,
-         .text = "",
-         .key = "Intl",
-         .values = asDecimal(kRegSz, {})},
-        {.name = "NinetyNineCharactersFit",
-         .path = "@\\Intl",
-         .valueName = "sDecimal",
-         .outcome = O::Text,
-         .text = std::string(99, 'x'),
-         .key = "Intl",
-         .values = asDecimal(kRegSz, Text(std::string(99, 'x')))},
-        {.name = "HundredCharactersDoNotFit",
-         .path = "@\\Intl",
-         .valueName = "sDecimal",
-         .outcome = O::GettingError,
-         .key = "Intl",
-         .values = asDecimal(kRegSz, Text(std::string(100, 'x'))),
-         .after = {{"Intl", one(1)}}},
-        {.name = "TextWithoutZeroLosesItsLastByte",
-         .path = "@\\Intl",
-         .valueName = "sDecimal",
-         .outcome = O::Text,
-         .text = "ab",
-         .key = "Intl",
-         .values = asDecimal(kRegSz, Bytes("abc"))},
+        // Empty values, and the read's buffer of 100 bytes.
+        {.name = "EmptyTextWithItsZero", .outcome = O::Text, .text = "",
+         .values = decimal(kRegSz, {0})},
+        {.name = "EmptyTextNoBytesAtAll", .outcome = O::Text, .text = "",
+         .values = decimal(kRegSz, {})},
+        {.name = "NinetyNineCharactersFit", .outcome = O::Text, .text = std::string(99, 'x'),
+         .values = decimal(kRegSz, Text(std::string(99, 'x')))},
+        {.name = "HundredCharactersDoNotFit", .outcome = O::GettingError,
+         .values = decimal(kRegSz, Text(std::string(100, 'x')))},
+        {.name = "TextWithoutZeroLosesItsLastByte", .outcome = O::Text, .text = "ab",
+         .values = decimal(kRegSz, Bytes("abc"))},
 
-        // Values of other types: their bytes are taken as text.
-        {.name = "NumberValue",
-         .path = "@\\Intl",
-         .valueName = "sDecimal",
-         .outcome = O::Text,
-         .text = std::string(",\0\0", 3),
-         .key = "Intl",
-         .values = asDecimal(kRegDword, {0x2c, 0, 0, 0})},
-        {.name = "BinaryValue",
-         .path = "@\\Intl",
-         .valueName = "sDecimal",
-         .outcome = O::Text,
-         .text = "1,",
-         .key = "Intl",
-         .values = asDecimal(kRegBinary, Bytes("1,5"))},
-        {.name = "HundredBinaryBytesFitButLoseOne",
-         .path = "@\\Intl",
-         .valueName = "sDecimal",
-         .outcome = O::Text,
-         .text = std::string(99, 'y'),
-         .key = "Intl",
-         .values = asDecimal(kRegBinary, Bytes(std::string(100, 'y')))},
-        {.name = "ExpandableTextIsNotExpanded",
-         .path = "@\\Intl",
-         .valueName = "sDecimal",
-         .outcome = O::Text,
-         .text = "%TEMP%",
-         .key = "Intl",
-         .values = asDecimal(kRegExpandSz, Text("%TEMP%"))},
-        {.name = "TextListKeepsItsInnerZeros",
-         .path = "@\\Intl",
-         .valueName = "sDecimal",
-         .outcome = O::Text,
-         .text = std::string("a\0b\0", 4),
-         .key = "Intl",
-         .values = asDecimal(kRegMultiSz, Bytes(std::string("a\0b\0\0", 5)))},
+        // Values of other types than text: their bytes are taken as text.
+        {.name = "NumberValue", .outcome = O::Text, .text = std::string(",\0\0", 3),
+         .values = decimal(kRegDword, {0x2c, 0, 0, 0})},
+        {.name = "BinaryValue", .outcome = O::Text, .text = "1,",
+         .values = decimal(kRegBinary, Bytes("1,5"))},
+        {.name = "HundredBinaryBytesFitButLoseOne", .outcome = O::Text,
+         .text = std::string(99, 'y'), .values = decimal(kRegBinary, Bytes(std::string(100, 'y')))},
+        {.name = "ExpandableTextIsNotExpanded", .outcome = O::Text, .text = "%TEMP%",
+         .values = decimal(kRegExpandSz, Text("%TEMP%"))},
+        {.name = "TextListKeepsItsInnerZeros", .outcome = O::Text, .text = std::string("a\0b\0", 4),
+         .values = decimal(kRegMultiSz, Bytes(std::string("a\0b\0\0", 5)))},
 
-        // Sub-keys that cannot be opened: nothing is created, nothing to close.
-        {.name = "LeadingBackslash",
-         .path = "\\@\\Intl",
-         .valueName = "sDecimal",
-         .outcome = O::OpeningError,
-         .after = {{"Intl", KeyState{}}}},
-        {.name = "OverlongKeyName",
-         .path = "@\\" + std::string(300, 'k'),
-         .valueName = "sDecimal",
-         .outcome = O::OpeningError,
-         .after = {{"", KeyState{true}}}},
-        {.name = "RootThatIsNoKey",
-         .path = "@\\Intl",
-         .valueName = "sDecimal",
-         .outcome = O::OpeningError,
-         .after = {{"Intl", KeyState{}}},
-         .root = "0"},
-        {.name = "RootPastThePredefinedOnes",
-         .path = "@\\Intl",
-         .valueName = "sDecimal",
-         .outcome = O::OpeningError,
-         .after = {{"Intl", KeyState{}}},
-         .root = "-2147483641"},
+        // Sub-keys that cannot be opened: nothing is created, nothing is left to close.
+        {.name = "LeadingBackslash", .outcome = O::OpeningError, .key = nullptr,
+         .path = "\\@\\Intl", .after = {{"Intl", none}}},
+        {.name = "OverlongKeyName", .outcome = O::OpeningError, .key = nullptr,
+         .path = std::string(257, 'k')},
+        {.name = "OverlongPath", .outcome = O::OpeningError, .key = nullptr,
+         .path = "@\\" + std::string(150, 'k') + "\\" + std::string(150, 'k'),
+         .after = {{"", KeyState{true, 0, 0}}}},
+        {.name = "RootThatIsNoKey", .outcome = O::OpeningError, .key = nullptr, .root = "0",
+         .after = {{"Intl", none}}},
+        {.name = "RootPastThePredefinedOnes", .outcome = O::OpeningError, .key = nullptr,
+         .root = "-2147483641", .after = {{"Intl", none}}},
 
         // Closing a handle that is no longer open.
-        {.name = "HandleClosedUnderneath",
-         .path = "@\\Intl",
-         .valueName = "sDecimal",
-         .outcome = O::ClosingError,
-         .key = "Intl",
-         .values = {comma},
-         .after = {{"Intl", one(1)}},
+        {.name = "HandleClosedUnderneath", .outcome = O::ClosingError, .values = comma,
          .closedUnderneath = true},
     };
+    // clang-format on
     return cases;
 }
 
@@ -298,6 +184,7 @@ public:
 
     int opened = 0, queried = 0, closed = 0;
     RegKey lastKey = 0;
+    std::uint32_t typeAfterQuery = 0;
 
     long CreateKey(std::int32_t root, const std::string& subKey, std::uint32_t access,
                    RegKey* key) override
@@ -314,6 +201,7 @@ public:
     {
         ++queried;
         const long code = inner_.QueryValue(key, valueName, type, data, size);
+        typeAfterQuery = type ? *type : 0;
         if (closeAfterQuery_)
             inner_.CloseKey(key);
         return code;
@@ -332,6 +220,13 @@ private:
 inline std::string Below(const std::string& relative)
 {
     return relative.empty() ? kOwnKey : kOwnKey + "\\" + relative;
+}
+
+inline bool SameName(const std::string& a, const std::string& b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 inline void RunRegistryCase(RegistryBench& bench, const RegistryCase& row)
@@ -381,8 +276,18 @@ inline void RunRegistryCase(RegistryBench& bench, const RegistryCase& row)
         EXPECT_EQ(watched.opened, 1);
         EXPECT_EQ(watched.queried, 1);
         EXPECT_EQ(watched.closed, 1);
+        // A value that was found reports the type it was stored with.
+        for (const StoredValue& value : row.values) {
+            if (SameName(value.name, row.valueName)) {
+                EXPECT_EQ(watched.typeAfterQuery, value.type) << "type";
+            }
+        }
         // The handle is really gone: closing it once more is refused.
         EXPECT_EQ(bench.Registry().CloseKey(watched.lastKey), kRegInvalidHandle);
+    }
+    if (row.key) {
+        EXPECT_EQ(bench.State(Below(row.key)), (KeyState{true, row.values.size(), 0}))
+            << "the key set up";
     }
     for (const auto& [relative, state] : row.after)
         EXPECT_EQ(bench.State(Below(relative)), state) << "key '" << relative << "'";
