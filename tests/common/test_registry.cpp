@@ -159,8 +159,8 @@ struct RootCase {
     const char* name;
     std::string text;
     bool valid;
-    std::int32_t root;   // when valid
-    std::string message; // when valid, the result; when not, the message shown
+    std::int32_t root;    // when valid
+    std::string expected; // when valid, the result; when not, the message shown
 };
 
 // Test names say what a row checks; print the name rather than the bytes.
@@ -177,14 +177,14 @@ TEST_P(RootKeyTest, RootTextIsASigned32BitInteger)
     registry_.SetValue(c.valid ? c.root : 0, kSubKey, kValue, ",");
     const std::string result = Read(c.text);
     if (c.valid) {
-        EXPECT_EQ(result, c.message);
+        EXPECT_EQ(result, c.expected);
         EXPECT_EQ(registry_.lastRoot, c.root);
         EXPECT_TRUE(messages_.empty());
     } else {
         EXPECT_EQ(result, "");
         EXPECT_EQ(registry_.createCalls, 0);
         ASSERT_EQ(messages_.size(), 1u);
-        EXPECT_EQ(messages_[0], c.message);
+        EXPECT_EQ(messages_[0], c.expected);
         EXPECT_EQ(messages_[0].rfind("GetRegistry(): Error '", 0), 0u);
     }
 }
