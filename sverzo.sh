@@ -9,6 +9,8 @@ what=${1:-run}
 
 app_packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libpugixml-dev)
 test_packages=("${app_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev fonts-dejavu-core desktop-file-utils appstream)
+# The registry layer built for Windows (mingw-w64) and its tests run under Wine.
+test_packages+=(g++-mingw-w64-x86-64-posix wine64)
 
 need_packages() {
     local missing=()
@@ -61,6 +63,10 @@ test)
     build/fuzz/tests/fuzz/fuzz_datafile -max_total_time="${SVERZO_FUZZ_SECONDS:-30}" \
         -max_len=4096 -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
     echo "Fuzzing: no crash."
+    # The registry layer built for Windows, its tests run under Wine against advapi32,
+    # in a Wine prefix that the run creates and removes.
+    build mingw
+    ctest --preset mingw | tee -a "$results"
     # One closing line for both runs of the suite.
     total=0
     for n in $(sed -n 's/.* tests failed out of \([0-9]*\)$/\1/p' "$results"); do

@@ -12,9 +12,21 @@ namespace sverzo {
 // Result codes of the three registry operations, in the platform's numbering.
 enum : long {
     kRegSuccess = 0,
-    kRegFileNotFound = 2,   // the value does not exist
+    kRegFileNotFound = 2, // the value does not exist
     kRegAccessDenied = 5,
-    kRegMoreData = 234,     // the buffer is too small for the value
+    kRegInvalidHandle = 6, // not an open key nor a predefined root
+    kRegBadPathname = 161, // a sub-key path that starts with a backslash
+    kRegMoreData = 234,    // the buffer is too small for the value
+};
+
+// Value types, in the platform's numbering.
+enum : std::uint32_t {
+    kRegNone = 0,
+    kRegSz = 1,
+    kRegExpandSz = 2,
+    kRegBinary = 3,
+    kRegDword = 4,
+    kRegMultiSz = 7,
 };
 
 using RegKey = std::uintptr_t;

@@ -1,8 +1,10 @@
 // Reading one registry value: every branch of GetRegistry against the in-memory
-// registry, and the locale-backed registry used where there is no Windows registry.
+// registry (with the table of cases that also runs against advapi32 on Windows), and
+// the locale-backed registry used where there is no Windows registry.
 
 #include <gtest/gtest.h>
 
+#include "RegistryCases.h"
 #include "common/LinuxRegistry.h"
 #include "common/MemoryRegistry.h"
 #include "common/RegistryAccess.h"
@@ -23,14 +25,6 @@ const std::string kSubKey = "Control Panel\\International";
 const std::string kValue = "sDecimal";
 const std::string kDefault = "predefinito";
 
-std::vector<unsigned char> Bytes(const std::string& text, bool withZero)
-{
-    std::vector<unsigned char> bytes(text.begin(), text.end());
-    if (withZero)
-        bytes.push_back(0);
-    return bytes;
-}
-
 } // namespace
 
 class GetRegistryTest : public testing::Test {
@@ -45,75 +39,64 @@ protected:
     std::vector<std::string> messages_;
 };
 
-TEST_F(GetRegistryTest, ReadsTheStoredTextAndClosesTheKey)
-{
-    registry_.SetValue(kHkeyCurrentUser, kSubKey, kValue, ",");
-    EXPECT_EQ(Read(), ",");
-    EXPECT_EQ(registry_.lastRoot, kHkeyCurrentUser);
-    EXPECT_EQ(registry_.closeCalls, 1);
-    EXPECT_EQ(registry_.openKeys, 0);
-    EXPECT_TRUE(messages_.empty());
-}
-
 TEST_F(GetRegistryTest, AsksWithTheNarrowAccessMaskAndAHundredByteStringBuffer)
 {
     registry_.SetValue(kHkeyCurrentUser, kSubKey, kValue, ",");
     Read();
+    EXPECT_EQ(registry_.lastRoot, kHkeyCurrentUser);
     EXPECT_EQ(registry_.lastAccess, 0x19u);
     EXPECT_EQ(registry_.lastQuerySize, 100u);
     EXPECT_EQ(registry_.lastQueryType, 1u);
 }
 
-TEST_F(GetRegistryTest, AbsentValueGivesTheDefault)
-{
-    registry_.SetValue(kHkeyCurrentUser, kSubKey, "sThousand", ".");
-    EXPECT_EQ(Read(), kDefault);
-    EXPECT_EQ(registry_.openKeys, 0);
-}
-
-TEST_F(GetRegistryTest, MissingSubKeyIsCreatedEmptyAndGivesTheDefault)
-{
-    ASSERT_FALSE(registry_.HasKey(kHkeyCurrentUser, kSubKey));
-    EXPECT_EQ(Read(), kDefault);
-    EXPECT_TRUE(registry_.HasKey(kHkeyCurrentUser, kSubKey));
-    EXPECT_EQ(registry_.closeCalls, 1);
-    EXPECT_EQ(registry_.openKeys, 0);
-}
-
-struct StoredCase {
-    const char* name;
-    std::vector<unsigned char> bytes;
-    std::string expected;
+// The in-memory registry runs the same table of cases as advapi32 does on Windows.
+class MemoryBench : public registry_cases::RegistryBench {
+public:
+    IRegistry& Registry() override { return registry_; }
+    void AddKey(const std::string& subKey) override { registry_.AddKey(kHkeyCurrentUser, subKey); }
+    void SetValue(const std::string& subKey, const registry_cases::StoredValue& value) override
+    {
+        registry_.SetValueBytes(kHkeyCurrentUser, subKey, value.name, value.bytes, value.type);
+    }
+    registry_cases::KeyState State(const std::string& subKey) override
+    {
+        return {registry_.HasKey(kHkeyCurrentUser, subKey),
+                registry_.ValueCount(kHkeyCurrentUser, subKey),
+                registry_.SubKeyCount(kHkeyCurrentUser, subKey)};
+    }
+    MemoryRegistry registry_;
 };
 
-// Test names say what a row checks; print the name rather than the bytes.
-void PrintTo(const StoredCase& c, std::ostream* os)
+class MemoryRegistryCaseTest : public testing::TestWithParam<registry_cases::RegistryCase> {};
+
+TEST_P(MemoryRegistryCaseTest, AnswersAsTheRealRegistry)
 {
-    *os << c.name;
+    MemoryBench bench;
+    registry_cases::RunRegistryCase(bench, GetParam());
+    EXPECT_EQ(bench.registry_.openKeys, 0);
 }
 
-class StoredValueTest : public GetRegistryTest, public testing::WithParamInterface<StoredCase> {};
+INSTANTIATE_TEST_SUITE_P(Table, MemoryRegistryCaseTest,
+                         testing::ValuesIn(registry_cases::RegistryCases()),
+                         registry_cases::CaseName);
 
-TEST_P(StoredValueTest, LastStoredByteIsTheTerminatingZero)
+TEST(MemoryRegistry, ClosingAPredefinedRootSucceedsAndChangesNothing)
 {
-    registry_.SetValueBytes(kHkeyCurrentUser, kSubKey, kValue, GetParam().bytes);
-    EXPECT_EQ(Read(), GetParam().expected);
-    EXPECT_EQ(registry_.openKeys, 0);
+    MemoryRegistry registry;
+    registry.SetValue(kHkeyCurrentUser, kSubKey, kValue, ",");
+    registry_cases::ExpectRootsClose(registry);
+    EXPECT_EQ(registry.CloseKey(static_cast<RegKey>(0x80000001u)), kRegInvalidHandle)
+        << "not sign-extended, so no root";
+    EXPECT_EQ(GetRegistry(registry, kRoot, kSubKey, kValue, kDefault, nullptr), ",");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, StoredValueTest,
-    testing::Values(StoredCase{"NoBytesAtAll", {}, ""}, StoredCase{"OnlyTheZero", {0}, ""},
-                    StoredCase{"Comma", Bytes(",", true), ","},
-                    StoredCase{"MultiByteSeparator", Bytes("\xd9\xab", true), "\xd9\xab"},
-                    StoredCase{"MissingZeroLosesTheLastByte", Bytes("abc", false), "ab"},
-                    StoredCase{"NinetyNineBytesFit", Bytes(std::string(99, 'x'), true),
-                               std::string(99, 'x')},
-                    StoredCase{"HundredBytesDoNotFit", Bytes(std::string(100, 'x'), true),
-                               "ERROR GETTING KEY 'sDecimal'"},
-                    StoredCase{"HundredBytesWithoutZeroFitButLoseOne",
-                               Bytes(std::string(100, 'y'), false), std::string(99, 'y')}),
-    [](const testing::TestParamInfo<StoredCase>& info) { return std::string(info.param.name); });
+TEST(MemoryRegistry, SettingUpAPathItRefusesIsAnError)
+{
+    MemoryRegistry registry;
+    EXPECT_THROW(registry.AddKey(kHkeyCurrentUser, "\\Software"), std::invalid_argument);
+    EXPECT_THROW(registry.SetValue(kHkeyCurrentUser, std::string(300, 'k'), kValue, ","),
+                 std::invalid_argument);
+}
 
 TEST_F(GetRegistryTest, FailingOpenReturnsAtOnceWithoutQueryOrClose)
 {
@@ -176,8 +159,8 @@ struct RootCase {
     const char* name;
     std::string text;
     bool valid;
-    std::int32_t root;   // when valid
-    std::string message; // when not
+    std::int32_t root;    // when valid
+    std::string expected; // when valid, the result; when not, the message shown
 };
 
 // Test names say what a row checks; print the name rather than the bytes.
@@ -194,29 +177,32 @@ TEST_P(RootKeyTest, RootTextIsASigned32BitInteger)
     registry_.SetValue(c.valid ? c.root : 0, kSubKey, kValue, ",");
     const std::string result = Read(c.text);
     if (c.valid) {
-        EXPECT_EQ(result, ",");
+        EXPECT_EQ(result, c.expected);
         EXPECT_EQ(registry_.lastRoot, c.root);
         EXPECT_TRUE(messages_.empty());
     } else {
         EXPECT_EQ(result, "");
         EXPECT_EQ(registry_.createCalls, 0);
         ASSERT_EQ(messages_.size(), 1u);
-        EXPECT_EQ(messages_[0], c.message);
+        EXPECT_EQ(messages_[0], c.expected);
         EXPECT_EQ(messages_[0].rfind("GetRegistry(): Error '", 0), 0u);
     }
 }
 
 const std::string kTypeMismatch = "GetRegistry(): Error '13', Type mismatch";
+// A number that is no predefined root reaches the registry, which refuses it.
+const std::string kNoRoot = "ERROR OPENING SUBKEY 'Control Panel\\International'";
 const std::string kOverflow = "GetRegistry(): Error '6', Overflow";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RootKeyTest,
-    testing::Values(RootCase{"CurrentUser", "-2147483647", true, kHkeyCurrentUser, ""},
-                    RootCase{"SpacesAround", "  -2147483647 ", true, kHkeyCurrentUser, ""},
-                    RootCase{"TabsAround", "\t-2147483646\t", true, -2147483646, ""},
-                    RootCase{"PlusSign", "+5", true, 5, ""}, RootCase{"Zero", "0", true, 0, ""},
-                    RootCase{"Lowest", "-2147483648", true, INT32_MIN, ""},
-                    RootCase{"Highest", "2147483647", true, INT32_MAX, ""},
+    testing::Values(RootCase{"CurrentUser", "-2147483647", true, kHkeyCurrentUser, ","},
+                    RootCase{"SpacesAround", "  -2147483647 ", true, kHkeyCurrentUser, ","},
+                    RootCase{"TabsAround", "\t-2147483646\t", true, -2147483646, ","},
+                    RootCase{"PlusSign", "+5", true, 5, kNoRoot},
+                    RootCase{"Zero", "0", true, 0, kNoRoot},
+                    RootCase{"Lowest", "-2147483648", true, INT32_MIN, ","},
+                    RootCase{"Highest", "2147483647", true, INT32_MAX, kNoRoot},
                     RootCase{"Letters", "abc", false, 0, kTypeMismatch},
                     RootCase{"Empty", "", false, 0, kTypeMismatch},
                     RootCase{"OnlySpaces", "   ", false, 0, kTypeMismatch},

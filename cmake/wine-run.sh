@@ -1,0 +1,32 @@
+#!/bin/sh
+# Runs one Windows program under Wine in a Wine prefix made for this run and removed
+# after it, so that no registry state carries over from one run to the next. Needs no
+# display. The program's exit status is this script's.
+set -u
+
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+if [ ! -x "$wine" ]; then
+    echo "wine-run.sh: wine64 is not installed (apt-get install wine64)" >&2
+    exit 127
+fi
+server=$(dirname "$wine")/wineserver
+[ -x "$server" ] || server=wineserver
+
+prefix=$(mktemp -d "${TMPDIR:-/tmp}/sverzo-wine.XXXXXX") || exit 1
+cleanup() {
+    # The server writes the registry back into the prefix as it stops: wait for it.
+    "$server" -k >/dev/null 2>&1
+    "$server" -w >/dev/null 2>&1
+    rm -rf "$prefix"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+
+# Setting up the prefix talks about the 32-bit half, which a 64-bit program does not use.
+"$wine" wineboot --init >/dev/null 2>&1
+"$wine" "$@"
+status=$?
+exit "$status"
