@@ -1052,30 +1052,6 @@ private slots:
             QCOMPARE(access->text(QAccessible::Name), label->text());
         }
     }
-
-    // ---- screenshots for the documentation --------------------------------------
-
-    void screenshot()
-    {
-        const QString folder = qEnvironmentVariable("SVERZO_SHOTS");
-        if (folder.isEmpty())
-            QSKIP("SVERZO_SHOTS names the folder for the screenshots");
-        SetSeparator(",");
-        Start();
-        QVERIFY(ShowActive());
-        QTest::keyClicks(ui().txtRMis, QStringLiteral("3"));
-        QTest::keyClick(ui().txtRMis, Qt::Key_Tab);
-        QTest::keyClicks(ui().txtP, QStringLiteral("100"));
-        QTest::keyClick(ui().txtP, Qt::Key_Return);
-        QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("17,32"));
-        QTest::qWait(200);
-        const QPixmap shot = window_->grab();
-        const QString name = shot.devicePixelRatio() > 1.5 ? QStringLiteral("frmMain-200.png")
-                                                           : QStringLiteral("frmMain.png");
-        QVERIFY(shot.save(QDir(folder).filePath(name)));
-        qInfo("layout factor %.2f, dpr %.1f, saved %s", window_->LayoutFactor(),
-              shot.devicePixelRatio(), qPrintable(name));
-    }
 };
 
 QTEST_MAIN(TestFrmMain)
