@@ -1,8 +1,7 @@
 #pragma once
 
 // What the settings and About window tests share: a temporary executable folder with
-// a scripted desktop and registry, the data file fixture, a wide-font scope and the
-// screenshot switch.
+// a scripted desktop and registry, the data file fixture and a wide-font scope.
 
 #include <initializer_list>
 #include <memory>
@@ -124,17 +123,6 @@ private:
     QFont saved_;
 };
 
-// Saves the window's picture as <SVERZO_SHOTS>/<name>.png; skips when the variable is
-// not set (the pictures are taken under Xvfb for the documentation).
-#define SVERZO_SAVE_SHOT(widget, name)                                                             \
-    do {                                                                                           \
-        const QString shots = qEnvironmentVariable("SVERZO_SHOTS");                                \
-        if (shots.isEmpty())                                                                       \
-            QSKIP("SVERZO_SHOTS is not set");                                                      \
-        QVERIFY(QDir().mkpath(shots));                                                             \
-        QVERIFY((widget).grab().save(QDir(shots).filePath(QStringLiteral(name ".png"))));          \
-    } while (false)
-
 // One row of a window's layout as designed: the control, its name and its twips.
 struct DesignedControl {
     QWidget* control;
@@ -159,8 +147,8 @@ inline void CheckLayoutAsDesigned(const QWidget& window, const std::vector<TwipR
         QCOMPARE(row.width, e.width);
         QCOMPARE(row.height, e.height);
         QCOMPARE(e.control->geometry(),
-                 QRect(TwipsToPixels(e.left, f), TwipsToPixels(e.top, f),
-                       TwipsToPixels(e.width, f), TwipsToPixels(e.height, f)));
+                 QRect(TwipsToPixels(e.left, f), TwipsToPixels(e.top, f), TwipsToPixels(e.width, f),
+                       TwipsToPixels(e.height, f)));
     }
     const QSize client(TwipsToPixels(clientWidth, f), TwipsToPixels(clientHeight, f));
     QCOMPARE(window.size(), client);
