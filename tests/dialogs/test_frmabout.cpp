@@ -206,7 +206,7 @@ private slots:
         frmAbout about(owner_.get());
         if (qEnvironmentVariableIntValue("SVERZO_EXPECT_DENSE") != 0)
             QCOMPARE(about.devicePixelRatioF(), 2.0);
-        const QLabel& label = *about.lblAbout;
+        const QLabel& label = *AboutUi(about).lblAbout;
         // Laid out as the label draws it: each line break starts a paragraph, and a
         // paragraph wraps at the label's inner width.
         const int width = label.contentsRect().width() - 2 * label.margin();
