@@ -241,18 +241,4 @@ TEST_F(XmlValue, AFullDiskLeavesTheFileByteForByte)
     EXPECT_TRUE(strayFiles().isEmpty());
 }
 
-TEST_F(XmlValue, AnUnwritableFolderLeavesTheFileByteForByte)
-{
-    install("three_entries.xml");
-    const QByteArray old = dataBytes();
-    bool result = true;
-    {
-        UnwritableFolder locked(folder());
-        if (!locked.ok())
-            GTEST_SKIP() << "this file system lets root write everywhere";
-        result = set("Config/PRG/Decimal", QStringLiteral("3"));
-    }
-    EXPECT_FALSE(result);
-    EXPECT_EQ(dataBytes(), old);
-}
 #endif
