@@ -99,6 +99,24 @@ qsizetype PlainLength(const char* text)
     return p - text;
 }
 
+// pugixml writes a carriage return of element text as it is, which the next load would
+// turn into a line feed: written as a character reference it stays what it was. Nothing
+// else can hold one, since loading turns those of comments and CDATA into line feeds.
+std::string KeepCarriageReturns(std::string text)
+{
+    if (text.find('\r') == std::string::npos)
+        return text;
+    std::string out;
+    out.reserve(text.size() + 16);
+    for (char c : text) {
+        if (c == '\r')
+            out.append("&#13;");
+        else
+            out.push_back(c);
+    }
+    return out;
+}
+
 // How a document is written back: in the encoding it was read in, if that can be written.
 enum class Target { Utf8, Latin1, Ascii, None };
 
@@ -254,13 +272,7 @@ qsizetype XmlNode::forEachInnerLine(const std::function<bool(const InnerLine&)>&
             std::string raw;
             StringWriter writer(raw);
             c.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
-            piece.assign("\n\t");
-            for (char ch : raw) {
-                if (ch == '\r')
-                    piece.append("&#13;");
-                else
-                    piece.push_back(ch);
-            }
+            piece = "\n\t" + KeepCarriageReturns(std::move(raw));
             line.line = QByteArrayView(piece.data(), static_cast<qsizetype>(piece.size()));
         }
         ++lines;
@@ -482,6 +494,7 @@ void XmlDocument::save(const QString& filePath) const
     std::string out;
     StringWriter writer(out);
     d_->doc.save(writer, "\t", flags, pugi::encoding_utf8);
+    out = KeepCarriageReturns(std::move(out));
 
     // Never a replacement character for a byte the file held: what cannot be written back
     // exactly is not written at all.
