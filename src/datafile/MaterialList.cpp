@@ -23,18 +23,21 @@ namespace sverzo {
 
 namespace {
 
-// Puts the document's UTF-8 into text, reusing its storage for plain ASCII.
-void AssignUtf8(QString& text, QByteArrayView utf8)
+// Puts plain ASCII into text, reusing its storage.
+void AssignAscii(QString& text, QByteArrayView ascii)
 {
-    for (char c : utf8)
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            text = QString::fromUtf8(utf8);
-            return;
-        }
-    text.resize(utf8.size());
+    text.resize(ascii.size());
     char16_t* dest = reinterpret_cast<char16_t*>(text.data());
-    for (qsizetype i = 0; i < utf8.size(); ++i)
-        dest[i] = static_cast<unsigned char>(utf8[i]);
+    for (qsizetype i = 0; i < ascii.size(); ++i)
+        dest[i] = static_cast<unsigned char>(ascii[i]);
+}
+
+bool IsAscii(QByteArrayView bytes)
+{
+    unsigned char high = 0;
+    for (char c : bytes)
+        high |= static_cast<unsigned char>(c);
+    return high < 0x80;
 }
 
 // Cuts one line of the list element's serialised text into a row: the name is the text
@@ -66,6 +69,23 @@ void CheckUsable(const MaterialTable& table)
                               .arg(table[i].name, IntToText(static_cast<std::int64_t>(i))));
 }
 
+// Whether an entry's name (UTF-8) and a row's are the same, quickly for plain ASCII.
+bool SameName(QByteArrayView utf8, QStringView name)
+{
+    // Every character takes at least as many UTF-8 bytes as UTF-16 units.
+    if (utf8.size() < name.size())
+        return false;
+    if (utf8.size() == name.size()) {
+        qsizetype i = 0;
+        for (; i < utf8.size() && static_cast<unsigned char>(utf8[i]) < 0x80; ++i)
+            if (name[i].unicode() != static_cast<unsigned char>(utf8[i]))
+                return false;
+        if (i == utf8.size())
+            return true;
+    }
+    return QAnyStringView::equal(QUtf8StringView(utf8), name);
+}
+
 std::string_view View(QByteArrayView bytes)
 {
     return std::string_view(bytes.data(), static_cast<size_t>(bytes.size()));
@@ -84,8 +104,7 @@ struct NameMatch {
 NameMatch MatchNames(const std::vector<XmlNode>& entries, const MaterialTable& rows)
 {
     const auto same = [&](size_t entry, size_t row) {
-        return QAnyStringView::equal(QUtf8StringView(entries[entry].nodeNameUtf8()),
-                                     rows[row].name);
+        return SameName(entries[entry].nodeNameUtf8(), rows[row].name);
     };
     const size_t shorter = std::min(entries.size(), rows.size());
     size_t front = 0;
@@ -163,7 +182,7 @@ bool GetArrayNode(const QString& folder, const QString& fileName, const QString&
     bool reached = false; // a list element was found
     try {
         XmlDocument document;
-        document.load(FormFullPath(folder, fileName));
+        document.load(FormFullPath(folder, fileName), XmlDocument::Form::Compact);
         const std::vector<XmlNode> lists = document.selectNodes(path);
         if (lists.empty())
             return false; // the table keeps what it held
@@ -180,8 +199,13 @@ bool GetArrayNode(const QString& folder, const QString& fileName, const QString&
             MaterialRow& row = table[rows++];
             if (!line.plain)
                 return CutEntryLine(QString::fromUtf8(line.line), row);
-            AssignUtf8(row.name, line.name);
-            AssignUtf8(row.resistivity, line.text);
+            if (line.ascii) {
+                AssignAscii(row.name, line.name);
+                AssignAscii(row.resistivity, line.text);
+            } else {
+                row.name = QString::fromUtf8(line.name);
+                row.resistivity = QString::fromUtf8(line.text);
+            }
             row.resistivity = ConvDecimal(row.resistivity);
             return true;
         });
@@ -207,7 +231,7 @@ bool SetArrayNode(const QString& folder, const QString& fileName, const Material
         const QString fullPath = FormFullPath(folder, fileName);
         step = 1;
         XmlDocument document;
-        document.load(fullPath);
+        document.load(fullPath, XmlDocument::Form::Compact);
         step = 2;
         XmlNode list = document.selectSingleNode(path);
         step = 3;
@@ -272,19 +296,25 @@ void WriteXmlFile(const XmlDocument& document, const QString& fullPath, const Xm
                "   <Res>\r\n");
     QStringEncoder latin1(QStringEncoder::Latin1);
     QString name;
+    std::string latin1Name;
     QString text;
     for (const XmlNode& entry : written.childElements()) {
-        AssignUtf8(name, entry.nodeNameUtf8());
+        const QByteArrayView utf8 = entry.nodeNameUtf8();
+        std::string_view nameBytes = View(utf8);
+        bool ok = true;
+        if (!IsAscii(utf8)) {
+            name = QString::fromUtf8(utf8);
+            latin1Name.clear();
+            ok = AppendLatin1(latin1Name, latin1, name);
+            nameBytes = latin1Name;
+        }
         entry.textInto(text);
         const size_t lineStart = out.size();
-        out.append("       <");
-        bool ok = AppendLatin1(out, latin1, name);
-        out.push_back('>');
+        out.append("       <").append(nameBytes).push_back('>');
         ok = ok && AppendLatin1(out, latin1, EscapeXmlText(ConvDecimal(text)));
-        out.append("</");
-        ok = ok && AppendLatin1(out, latin1, name);
-        out.append(">\r\n");
+        out.append("</").append(nameBytes).append(">\r\n");
         if (!ok) {
+            name = QString::fromUtf8(utf8);
             out.resize(lineStart);
             throw Failure(
                 QStringLiteral("<%1> holds a character that ISO-8859-1 cannot hold").arg(name));

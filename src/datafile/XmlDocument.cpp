@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -86,15 +87,29 @@ bool IsComment(pugi::xml_node node)
     return node.type() == pugi::node_comment || node.type() == pugi::node_pi;
 }
 
-// The length of a plain entry's name or text, or -1 when its line would differ from
-// "\n\t<name>text</name>" or could be cut differently.
-qsizetype PlainLength(const char* text)
+// Bytes that keep an entry from being plain: those that would make its line differ from
+// "\n\t<name>text</name>" or be cut differently.
+constexpr bool BreaksPlain(unsigned char c)
 {
+    return c == '/' || c == '&' || c == '<' || c == '>' || (c < 0x20 && c != '\n');
+}
+
+// The length of a plain entry's name or text, or -1 when it is not plain; `high` collects
+// its bytes' top bits, to tell plain ASCII.
+qsizetype PlainLength(const char* text, unsigned char& high)
+{
+    static const auto breaks = [] {
+        std::array<bool, 256> table{};
+        for (int c = 0; c < 256; ++c)
+            table[c] = BreaksPlain(static_cast<unsigned char>(c));
+        return table;
+    }();
     const char* p = text;
     for (; *p; ++p) {
         const unsigned char c = static_cast<unsigned char>(*p);
-        if (c == '/' || c == '&' || c == '<' || c == '>' || (c < 0x20 && c != '\n'))
+        if (breaks[c])
             return -1;
+        high |= c;
     }
     return p - text;
 }
@@ -180,9 +195,12 @@ void XmlNode::textInto(QString& buffer) const
         AppendUtf8(buffer, n.value(), std::strlen(n.value()));
         return;
     }
+    // A Compact document holds an element's first text as its own value.
+    if (n.type() == pugi::node_element)
+        AppendUtf8(buffer, n.value(), std::strlen(n.value()));
     // Without recursion, so that a deeply nested file cannot exhaust the stack.
     for (pugi::xml_node c = n.first_child(); c;) {
-        if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata)
+        if (c.type() != pugi::node_comment && c.type() != pugi::node_pi)
             AppendUtf8(buffer, c.value(), std::strlen(c.value()));
         if (c.first_child()) {
             c = c.first_child();
@@ -255,19 +273,46 @@ qsizetype XmlNode::forEachInnerLine(const std::function<bool(const InnerLine&)>&
     qsizetype lines = 2;
     std::string piece;
     InnerLine line;
+    // A Compact document holds a text before the first child as the element's value: it
+    // is a line of its own all the same, written as pugixml writes a text.
+    if (*n.value()) {
+        pugi::xml_document holder;
+        holder.append_child(pugi::node_pcdata).set_value(n.value());
+        std::string raw;
+        StringWriter writer(raw);
+        holder.first_child().print(writer, "", pugi::format_raw, pugi::encoding_utf8);
+        piece = "\n\t" + KeepCarriageReturns(std::move(raw));
+        line.plain = false;
+        line.line = QByteArrayView(piece.data(), static_cast<qsizetype>(piece.size()));
+        ++lines;
+        if (!take(line))
+            return -1;
+    }
     for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
-        if (IsComment(c))
+        // Few calls per entry: pugixml's accessors are not inlined.
+        const pugi::xml_node_type type = c.type();
+        if (type == pugi::node_comment || type == pugi::node_pi)
             continue;
-        const pugi::xml_node text = c.first_child();
+        // The text of an entry: the element's own value in a Compact document, its one
+        // child otherwise.
+        const char* text = nullptr;
+        if (type == pugi::node_element && !c.first_attribute()) {
+            const pugi::xml_node first = c.first_child();
+            const char* value = c.value();
+            if (*value)
+                text = first ? nullptr : value;
+            else if (first.type() == pugi::node_pcdata && !first.next_sibling())
+                text = first.value();
+        }
+        unsigned char high = 0;
         qsizetype nameLength = -1;
         qsizetype textLength = -1;
-        line.plain = c.type() == pugi::node_element && !c.first_attribute() &&
-                     text.type() == pugi::node_pcdata && !text.next_sibling() &&
-                     (nameLength = PlainLength(c.name())) >= 0 &&
-                     (textLength = PlainLength(text.value())) >= 0;
+        line.plain = text && (nameLength = PlainLength(c.name(), high)) >= 0 &&
+                     (textLength = PlainLength(text, high)) > 0;
+        line.ascii = high < 0x80;
         if (line.plain) {
             line.name = QByteArrayView(c.name(), nameLength);
-            line.text = QByteArrayView(text.value(), textLength);
+            line.text = QByteArrayView(text, textLength);
         } else {
             std::string raw;
             StringWriter writer(raw);
@@ -308,7 +353,7 @@ struct XmlDocument::Impl {
 
     // Parses the bytes in place (they become the document's own). False, and an empty
     // document, for anything that is not a well-formed document within the size limit.
-    bool parse(QByteArray bytes)
+    bool parse(QByteArray bytes, unsigned flags = kParseFlags)
     {
         clear();
         if (bytes.size() > MaxDataFileSize())
@@ -316,7 +361,7 @@ struct XmlDocument::Impl {
                 QStringLiteral("the file is larger than %1 bytes").arg(MaxDataFileSize()));
         buffer = std::move(bytes);
         const pugi::xml_parse_result result = doc.load_buffer_inplace(
-            buffer.data(), static_cast<size_t>(buffer.size()), kParseFlags, pugi::encoding_auto);
+            buffer.data(), static_cast<size_t>(buffer.size()), flags, pugi::encoding_auto);
         if (!result)
             return refuse(QStringLiteral("the file is not well-formed XML (%1 at byte %2)")
                               .arg(QString::fromUtf8(result.description()))
@@ -365,11 +410,13 @@ XmlDocument::XmlDocument() : d_(std::make_unique<Impl>()) {}
 
 XmlDocument::~XmlDocument() = default;
 
-bool XmlDocument::load(const QString& filePath)
+bool XmlDocument::load(const QString& filePath, Form form)
 {
     d_->clear();
     try {
-        if (d_->parse(ReadRegularFile(filePath, MaxDataFileSize())))
+        const unsigned flags =
+            form == Form::Compact ? kParseFlags | pugi::parse_embed_pcdata : kParseFlags;
+        if (d_->parse(ReadRegularFile(filePath, MaxDataFileSize()), flags))
             return true;
         d_->error = QStringLiteral("%1: %2").arg(filePath, d_->error);
         return false;

@@ -66,6 +66,7 @@ public:
         QByteArrayView line; // when not plain
         QByteArrayView name; // when plain
         QByteArrayView text; // when plain
+        bool ascii = false;  // name and text are plain ASCII, when plain
     };
     // Hands `take` each inner line in order until it returns false. Returns the number of
     // lines of the serialised text (1 for a node without child elements, which is written
@@ -87,8 +88,14 @@ public:
     XmlDocument(const XmlDocument&) = delete;
     XmlDocument& operator=(const XmlDocument&) = delete;
 
+    // How a loaded document holds an element's text: Full as a child node, as written;
+    // Compact, for the list's read and rewrite, the first text of an element as the
+    // element's own value, which is quicker to load and to walk. setText works on every
+    // element of a Full document and only on appended elements of a Compact one.
+    enum class Form { Full, Compact };
+
     // Loads the file. Returns whether it parsed; on failure the document is empty.
-    bool load(const QString& filePath);
+    bool load(const QString& filePath, Form form = Form::Full);
     // Loads what a look-up of xmlPath needs: the start of the file up to the end of the
     // first element named like the path's second step, when that start is well-formed by
     // itself and holds a match; otherwise the whole file, as load() does.

@@ -187,27 +187,34 @@ struct LinesCase {
 
 class InnerLines : public ::testing::TestWithParam<LinesCase> {};
 
+// Both forms of a loaded document give the same lines.
 TEST_P(InnerLines, AreTheChildrenEachOnALineOfItsOwn)
 {
-    XmlDocument doc;
-    ASSERT_TRUE(doc.loadBytes("<Config><Res>" + GetParam().list + "</Res></Config>"));
-    const XmlNode node = doc.selectSingleNode(QStringLiteral("Config/Res"));
-    ASSERT_FALSE(node.isNull());
-    QStringList inner;
-    int plain = 0;
-    const qsizetype count = node.forEachInnerLine([&](const XmlNode::InnerLine& line) {
-        if (line.plain) {
-            ++plain;
-            const QString name = QString::fromUtf8(line.name);
-            inner << "\n\t<" + name + ">" + QString::fromUtf8(line.text) + "</" + name + ">";
-        } else {
-            inner << QString::fromUtf8(line.line);
-        }
-        return true;
-    });
-    EXPECT_EQ(count, GetParam().count);
-    EXPECT_EQ(inner, GetParam().inner);
-    EXPECT_EQ(plain, GetParam().plain);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lines.xml"));
+    WriteBytes(path, "<Config><Res>" + GetParam().list + "</Res></Config>");
+    for (const XmlDocument::Form form : {XmlDocument::Form::Full, XmlDocument::Form::Compact}) {
+        XmlDocument doc;
+        ASSERT_TRUE(doc.load(path, form));
+        const XmlNode node = doc.selectSingleNode(QStringLiteral("Config/Res"));
+        ASSERT_FALSE(node.isNull());
+        QStringList inner;
+        int plain = 0;
+        const qsizetype count = node.forEachInnerLine([&](const XmlNode::InnerLine& line) {
+            if (line.plain) {
+                ++plain;
+                const QString name = QString::fromUtf8(line.name);
+                inner << "\n\t<" + name + ">" + QString::fromUtf8(line.text) + "</" + name + ">";
+            } else {
+                inner << QString::fromUtf8(line.line);
+            }
+            return true;
+        });
+        const bool compact = form == XmlDocument::Form::Compact;
+        EXPECT_EQ(count, GetParam().count) << "compact " << compact;
+        EXPECT_EQ(inner, GetParam().inner) << "compact " << compact;
+        EXPECT_EQ(plain, GetParam().plain) << "compact " << compact;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
