@@ -174,17 +174,29 @@ void ListSave(benchmark::State& state)
 
 void Sizes(benchmark::internal::Benchmark* b)
 {
-    b->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+    b->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+}
+
+// A million entries: long enough a run that the first read, which fills an empty table,
+// does not stand for the rest, which refill it.
+void Million(benchmark::internal::Benchmark* b)
+{
+    b->Arg(1000000)->Unit(benchmark::kMicrosecond)->MinTime(2);
 }
 
 } // namespace
 
 BENCHMARK(StartUpShipped)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StartUp)->Apply(Sizes);
+BENCHMARK(StartUp)->Apply(Million);
 BENCHMARK(PugixmlLoad)->Apply(Sizes);
+BENCHMARK(PugixmlLoad)->Apply(Million);
 BENCHMARK(ListRead)->Apply(Sizes);
+BENCHMARK(ListRead)->Apply(Million);
 BENCHMARK(DurableFloor)->Apply(Sizes);
+BENCHMARK(DurableFloor)->Apply(Million);
 BENCHMARK(ListSave)->Apply(Sizes);
+BENCHMARK(ListSave)->Apply(Million);
 
 // glibc hands large blocks straight back to the system and takes fresh pages for the next
 // one, unless an earlier free has moved its threshold: whether an iteration pays for a few

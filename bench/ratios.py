@@ -22,7 +22,9 @@ def main(path):
     for run in runs:
         if run.get("run_type") != "iteration":
             continue
-        times.setdefault(run["run_name"], []).append(run["real_time"])
+        # "ListRead/1000000/min_time:2.000" is ListRead/1000000.
+        name = "/".join(part for part in run["run_name"].split("/") if ":" not in part)
+        times.setdefault(name, []).append(run["real_time"])
     sizes = sorted({int(name.split("/")[1]) for name in times if "/" in name})
     print("| entries | operation | median µs | floor median µs | ratio min / median / max |")
     print("|---:|---|---:|---:|---|")

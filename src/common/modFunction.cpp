@@ -32,22 +32,13 @@ bool IsValidKey(short keyCode)
 QString ConvDecimal(const QString& text)
 {
     const QString& separator = App().DecimalSeparator;
-    // One pass over the text, since the list read and the rewrite pass every value here:
-    // a full stop anywhere wins, a comma counts only when there is none.
-    bool comma = false;
     QChar mark;
-    for (const QChar c : text) {
-        if (c == u'.') {
-            mark = c;
-            break;
-        }
-        comma = comma || c == u',';
-    }
-    if (mark.isNull()) {
-        if (!comma)
-            return text;
+    if (text.contains(QLatin1Char('.')))
+        mark = QLatin1Char('.');
+    else if (text.contains(QLatin1Char(',')))
         mark = QLatin1Char(',');
-    }
+    else
+        return text;
     // Every value the program saved already carries the user's separator: hand it back
     // shared instead of copying it, since the list read passes every value through here.
     if (separator.size() == 1 && separator.at(0) == mark)

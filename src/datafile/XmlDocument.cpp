@@ -82,11 +82,6 @@ QStringList PathSteps(const QString& path)
     return steps;
 }
 
-bool IsComment(pugi::xml_node node)
-{
-    return node.type() == pugi::node_comment || node.type() == pugi::node_pi;
-}
-
 // Bytes that keep an entry from being plain: those that would make its line differ from
 // "\n\t<name>text</name>" or be cut differently.
 constexpr bool BreaksPlain(unsigned char c)

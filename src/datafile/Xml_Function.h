@@ -21,7 +21,9 @@ inline QString DataFileName()
 QString FormFullPath(const QString& folder, const QString& fileName);
 
 // Reads the text of the first element at the slash path. False and an empty value on
-// no file, a file that does not parse, or no element.
+// no file, a file that does not parse, or no element. Only the start of the file is
+// parsed when it holds the element whole ("Config/PRG/..." at start-up reads the
+// settings without the material list), so damage after that part does not count.
 bool GetXmlValue(const QString& folder, const QString& fileName, const QString& path,
                  QString& value);
 
