@@ -251,6 +251,11 @@ struct AtomicFile::Impl {
         struct stat old {};
         const bool exists = ::fstatat(folderFd.get(), Native(fileName).constData(), &old, 0) == 0;
         const mode_t mode = exists ? (old.st_mode & 07777) : 0666;
+        // A file marked read-only stays as it is, though the folder would let a new one
+        // take its name.
+        if (exists &&
+            ::faccessat(folderFd.get(), Native(fileName).constData(), W_OK, AT_EACCESS) != 0)
+            Fail(QStringLiteral("%1 is read-only").arg(path), errno);
 
         int fd = -1;
         int error = Before(FileCall::CreateTemporary);
@@ -284,8 +289,7 @@ struct AtomicFile::Impl {
             return;
         }
         // A folder that refuses new files, holding a file that may still be written.
-        if ((error == EACCES || error == EPERM) && exists &&
-            ::faccessat(folderFd.get(), Native(fileName).constData(), W_OK, AT_EACCESS) == 0) {
+        if ((error == EACCES || error == EPERM) && exists) {
             file = OpenRegular(path, O_RDWR);
             inPlace = true;
             return;

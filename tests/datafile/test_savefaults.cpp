@@ -102,6 +102,18 @@ TEST_F(SaveFaults, AFolderThatRefusesNewFilesAndAReadOnlyFileChangeNothing)
     chmod(QFile::encodeName(folder()).constData(), 0700);
 }
 
+TEST_F(SaveFaults, AReadOnlyFileInAWritableFolderChangesNothing)
+{
+    install("three_entries.xml");
+    ASSERT_EQ(chmod(QFile::encodeName(dataPath()).constData(), 0444), 0);
+    if (geteuid() == 0)
+        ASSERT_EQ(chown(QFile::encodeName(folder()).constData(), 65534, 65534), 0);
+    EXPECT_CHILD_CHECKS_HOLD(ChildSetup::Unprivileged,
+                             [this] { return expectBothRefused("Permission denied"); });
+    if (geteuid() == 0)
+        chown(QFile::encodeName(folder()).constData(), 0, 0);
+}
+
 TEST_F(SaveFaults, AReadOnlyFileSystemChangesNothing)
 {
     install("three_entries.xml");
