@@ -23,23 +23,6 @@ namespace sverzo {
 
 namespace {
 
-// Puts plain ASCII into text, reusing its storage.
-void AssignAscii(QString& text, QByteArrayView ascii)
-{
-    text.resize(ascii.size());
-    char16_t* dest = reinterpret_cast<char16_t*>(text.data());
-    for (qsizetype i = 0; i < ascii.size(); ++i)
-        dest[i] = static_cast<unsigned char>(ascii[i]);
-}
-
-bool IsAscii(QByteArrayView bytes)
-{
-    unsigned char high = 0;
-    for (char c : bytes)
-        high |= static_cast<unsigned char>(c);
-    return high < 0x80;
-}
-
 // Cuts one line of the list element's serialised text into a row: the name is the text
 // between the first "<" and the first ">", the value the text from there up to the
 // character before the first "/" followed by the name, each cut short at the end of the
@@ -199,13 +182,10 @@ bool GetArrayNode(const QString& folder, const QString& fileName, const QString&
             MaterialRow& row = table[rows++];
             if (!line.plain)
                 return CutEntryLine(QString::fromUtf8(line.line), row);
-            if (line.ascii) {
-                AssignAscii(row.name, line.name);
-                AssignAscii(row.resistivity, line.text);
-            } else {
-                row.name = QString::fromUtf8(line.name);
-                row.resistivity = QString::fromUtf8(line.text);
-            }
+            row.name.resize(0);
+            AppendUtf8(row.name, line.name, line.ascii);
+            row.resistivity.resize(0);
+            AppendUtf8(row.resistivity, line.text, line.ascii);
             row.resistivity = ConvDecimal(row.resistivity);
             return true;
         });

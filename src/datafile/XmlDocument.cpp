@@ -37,28 +37,6 @@ pugi::xml_node Node(void* impl)
     return pugi::xml_node(static_cast<pugi::xml_node_struct*>(impl));
 }
 
-bool IsAscii(const char* text, size_t size)
-{
-    unsigned char high = 0;
-    for (size_t i = 0; i < size; ++i)
-        high |= static_cast<unsigned char>(text[i]);
-    return high < 0x80;
-}
-
-// Appends the document's UTF-8, widening plain ASCII in place without a temporary.
-void AppendUtf8(QString& out, const char* text, size_t size)
-{
-    if (!IsAscii(text, size)) {
-        out.append(QString::fromUtf8(text, static_cast<qsizetype>(size)));
-        return;
-    }
-    const qsizetype old = out.size();
-    out.resize(old + static_cast<qsizetype>(size));
-    char16_t* dest = reinterpret_cast<char16_t*>(out.data()) + old;
-    for (size_t i = 0; i < size; ++i)
-        dest[i] = static_cast<unsigned char>(text[i]);
-}
-
 class StringWriter : public pugi::xml_writer {
 public:
     explicit StringWriter(std::string& out) : out_(out) {}
@@ -187,16 +165,16 @@ void XmlNode::textInto(QString& buffer) const
     buffer.resize(0);
     const pugi::xml_node n = Node(impl_);
     if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) {
-        AppendUtf8(buffer, n.value(), std::strlen(n.value()));
+        AppendUtf8(buffer, QByteArrayView(n.value()));
         return;
     }
     // A Compact document holds an element's first text as its own value.
     if (n.type() == pugi::node_element)
-        AppendUtf8(buffer, n.value(), std::strlen(n.value()));
+        AppendUtf8(buffer, QByteArrayView(n.value()));
     // Without recursion, so that a deeply nested file cannot exhaust the stack.
     for (pugi::xml_node c = n.first_child(); c;) {
         if (c.type() != pugi::node_comment && c.type() != pugi::node_pi)
-            AppendUtf8(buffer, c.value(), std::strlen(c.value()));
+            AppendUtf8(buffer, QByteArrayView(c.value()));
         if (c.first_child()) {
             c = c.first_child();
             continue;
@@ -556,7 +534,8 @@ void XmlDocument::save(const QString& filePath) const
                               .arg(encoding));
     } else {
         bytes = QByteArray(out.data(), static_cast<qsizetype>(out.size()));
-        if (d_->target == Target::Ascii && !IsAscii(out.data(), out.size()))
+        if (d_->target == Target::Ascii &&
+            !IsAscii(QByteArrayView(out.data(), static_cast<qsizetype>(out.size()))))
             throw Failure(
                 QStringLiteral("only plain ASCII text can be written in %1").arg(encoding));
     }
@@ -587,6 +566,27 @@ bool IsNameChar(char32_t c)
 }
 
 } // namespace
+
+bool IsAscii(QByteArrayView bytes)
+{
+    unsigned char high = 0;
+    for (char c : bytes)
+        high |= static_cast<unsigned char>(c);
+    return high < 0x80;
+}
+
+void AppendUtf8(QString& out, QByteArrayView utf8, bool ascii)
+{
+    if (!ascii && !IsAscii(utf8)) {
+        out.append(QString::fromUtf8(utf8));
+        return;
+    }
+    const qsizetype old = out.size();
+    out.resize(old + utf8.size());
+    char16_t* dest = reinterpret_cast<char16_t*>(out.data()) + old;
+    for (qsizetype i = 0; i < utf8.size(); ++i)
+        dest[i] = static_cast<unsigned char>(utf8[i]);
+}
 
 bool IsValidElementName(const QString& name)
 {

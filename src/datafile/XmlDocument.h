@@ -125,6 +125,13 @@ private:
     std::unique_ptr<Impl> d_;
 };
 
+// True when the bytes are plain ASCII.
+bool IsAscii(QByteArrayView bytes);
+
+// Appends the document's UTF-8 to out, widening plain ASCII in place without a temporary
+// (ascii: the bytes are known to be plain ASCII).
+void AppendUtf8(QString& out, QByteArrayView utf8, bool ascii = false);
+
 // True when the text is an XML 1.0 element name without a colon.
 bool IsValidElementName(const QString& name);
 
