@@ -369,7 +369,10 @@ struct AtomicFile::Impl {
 
 AtomicFile::AtomicFile(const QString& path, qint64 maxSize) : d_(std::make_unique<Impl>())
 {
-    const QFileInfo info(path);
+    // A link is followed: the file it names is replaced, and the link stays.
+    QFileInfo info(path);
+    if (info.isSymLink() && info.exists())
+        info.setFile(info.canonicalFilePath());
     d_->path = path;
     d_->folder = info.path();
     d_->fileName = info.fileName();

@@ -325,6 +325,23 @@ TEST_F(SaveCalls, ARewriteInPlaceThatFailsPutsTheOldBytesBack)
     chmod(QFile::encodeName(folder()).constData(), 0700);
 }
 
+TEST_F(SaveCalls, ADataFileThatIsALinkStaysOneAndItsFileIsSaved)
+{
+    QTemporaryDir elsewhere;
+    const QString real = elsewhere.filePath(QStringLiteral("list.xml"));
+    WriteBytes(real, Fixture("three_entries.xml"));
+    ASSERT_TRUE(QFile::link(real, dataPath()));
+    ASSERT_TRUE(save(WithKanthal()));
+    ASSERT_TRUE(SetXmlValue(folder(), DataFileName(), "Config/PRG/Decimal", "4"));
+    EXPECT_TRUE(QFileInfo(dataPath()).isSymLink());
+    MaterialTable table;
+    ASSERT_TRUE(read(table));
+    EXPECT_EQ(table, WithKanthal());
+    EXPECT_TRUE(ReadBytes(real).contains("<Kanthal>"));
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"list.xml"}));
+}
+
 // A save killed before its rename leaves a temporary of its own; the next save clears it,
 // and touches nothing else.
 TEST_F(SaveCalls, TheNextSaveRemovesTemporariesOfItsOwnOnly)
