@@ -1,9 +1,10 @@
-// Material list read (GetArrayNode) and save (SetArrayNode, one removal and one addition
-// each time) of lists of growing length, next to pugixml loading and saving the same file,
-// which is the floor any reader or writer on top of it pays.
+// The data file's operations on lists of growing length, each beside its floor, measured
+// in one run: the two settings reads of start-up beside the same reads of the shipped
+// file, the list read (GetArrayNode) beside pugixml's load of the same file, and the list
+// save (SetArrayNode, one entry removed and one added each time) beside pugixml's load,
+// save_file, fsync and rename. bench/ratios.py turns the JSON output into ratios.
 
 #include "common/AppState.h"
-#include "datafile/XmlDocument.h"
 #include "datafile/Xml_Function.h"
 
 #include <QFile>
@@ -12,8 +13,13 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include <cstdio>
 #include <map>
+#include <memory>
 #include <string_view>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -68,12 +74,45 @@ ListFile& Shared(int n)
     return *file;
 }
 
-constexpr unsigned kFlags = pugi::parse_default | pugi::parse_declaration | pugi::parse_doctype;
+// The shipped data file, in a folder of its own.
+const QTemporaryDir& Shipped()
+{
+    static QTemporaryDir dir;
+    static const bool copied =
+        QFile::copy(QStringLiteral(SVERZO_SHIPPED_DATA), dir.filePath(DataFileName()));
+    (void)copied;
+    return dir;
+}
+
+constexpr unsigned kFlags = pugi::parse_default | pugi::parse_declaration | pugi::parse_doctype |
+                            pugi::parse_comments | pugi::parse_pi;
 
 void Setup()
 {
     App().DecimalSeparator = QStringLiteral(",");
     App().lDec = 2;
+}
+
+// The two settings reads of the main window's load step.
+void ReadSettings(benchmark::State& state, const QString& folder)
+{
+    QString value;
+    for (auto _ : state) {
+        if (!GetXmlValue(folder, DataFileName(), QStringLiteral("Config/PRG/WriteLog"), value) ||
+            !GetXmlValue(folder, DataFileName(), QStringLiteral("Config/PRG/Decimal"), value))
+            state.SkipWithError("the settings did not read");
+        benchmark::DoNotOptimize(value);
+    }
+}
+
+void StartUpShipped(benchmark::State& state)
+{
+    ReadSettings(state, Shipped().path());
+}
+
+void StartUp(benchmark::State& state)
+{
+    ReadSettings(state, Shared(static_cast<int>(state.range(0))).dir.path());
 }
 
 void PugixmlLoad(benchmark::State& state)
@@ -87,30 +126,6 @@ void PugixmlLoad(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * file.size);
 }
 
-void PugixmlSave(benchmark::State& state)
-{
-    ListFile& file = Shared(static_cast<int>(state.range(0)));
-    pugi::xml_document doc;
-    doc.load_file(file.stdPath().c_str(), kFlags);
-    const std::string out = file.dir.filePath(QStringLiteral("pugixml.xml")).toStdString();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(doc.save_file(out.c_str()));
-    state.SetBytesProcessed(state.iterations() * file.size);
-}
-
-void PugixmlLoadAndSave(benchmark::State& state)
-{
-    ListFile& file = Shared(static_cast<int>(state.range(0)));
-    const std::string path = file.stdPath();
-    const std::string out = file.dir.filePath(QStringLiteral("pugixml.xml")).toStdString();
-    for (auto _ : state) {
-        pugi::xml_document doc;
-        doc.load_file(path.c_str(), kFlags);
-        benchmark::DoNotOptimize(doc.save_file(out.c_str()));
-    }
-    state.SetBytesProcessed(state.iterations() * file.size);
-}
-
 void ListRead(benchmark::State& state)
 {
     Setup();
@@ -119,6 +134,26 @@ void ListRead(benchmark::State& state)
     for (auto _ : state) {
         if (!GetArrayNode(file.dir.path(), DataFileName(), QStringLiteral("Config/Res"), table))
             state.SkipWithError("the list did not read");
+    }
+    state.SetBytesProcessed(state.iterations() * file.size);
+}
+
+// What any durable save on top of pugixml pays: load, save_file to a new file, fsync it,
+// rename it over the old one.
+void DurableFloor(benchmark::State& state)
+{
+    ListFile& file = Shared(static_cast<int>(state.range(0)));
+    const std::string path = file.stdPath();
+    const std::string temp = file.dir.filePath(QStringLiteral("floor.xml.new")).toStdString();
+    const std::string target = file.dir.filePath(QStringLiteral("floor.xml")).toStdString();
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        doc.load_file(path.c_str(), kFlags);
+        doc.save_file(temp.c_str());
+        const int fd = ::open(temp.c_str(), O_RDONLY);
+        ::fsync(fd);
+        ::close(fd);
+        std::rename(temp.c_str(), target.c_str());
     }
     state.SetBytesProcessed(state.iterations() * file.size);
 }
@@ -142,20 +177,32 @@ void Sizes(benchmark::internal::Benchmark* b)
     b->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 }
 
+// A million entries: long enough a run that the first read, which fills an empty table,
+// does not stand for the rest, which refill it.
+void Million(benchmark::internal::Benchmark* b)
+{
+    b->Arg(1000000)->Unit(benchmark::kMicrosecond)->MinTime(2);
+}
+
 } // namespace
 
+BENCHMARK(StartUpShipped)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StartUp)->Apply(Sizes);
+BENCHMARK(StartUp)->Apply(Million);
 BENCHMARK(PugixmlLoad)->Apply(Sizes);
+BENCHMARK(PugixmlLoad)->Apply(Million);
 BENCHMARK(ListRead)->Apply(Sizes);
-BENCHMARK(PugixmlSave)->Apply(Sizes);
-BENCHMARK(PugixmlLoadAndSave)->Apply(Sizes);
+BENCHMARK(ListRead)->Apply(Million);
+BENCHMARK(DurableFloor)->Apply(Sizes);
+BENCHMARK(DurableFloor)->Apply(Million);
 BENCHMARK(ListSave)->Apply(Sizes);
+BENCHMARK(ListSave)->Apply(Million);
 
 // glibc hands large blocks straight back to the system and takes fresh pages for the next
 // one, unless an earlier free has moved its threshold: whether an iteration pays for a few
-// thousand page faults then depends on what ran before (pugixml's load alone can come out
-// slower than its load and save together). Keeping large blocks in the heap makes every
-// benchmark, the floor included, measure the work itself. --default_malloc leaves glibc
-// as it is, as the program runs.
+// thousand page faults then depends on what ran before. Keeping large blocks in the heap
+// makes every benchmark, the floors included, measure the work itself. --default_malloc
+// leaves glibc as it is, as the program runs.
 int main(int argc, char** argv)
 {
     bool pin = true;

@@ -1,13 +1,11 @@
 #include "common/LinuxRegistry.h"
 
+#include <QLocale>
+#include <QString>
+
 #include <cstdlib>
 #include <cstring>
 #include <utility>
-
-#ifndef _WIN32
-#include <langinfo.h>
-#include <locale.h>
-#endif
 
 namespace sverzo {
 
@@ -34,45 +32,6 @@ bool SameName(const std::string& a, const char* b)
     return true;
 }
 
-// Languages whose usual decimal separator is a comma, as the C library's locale data
-// has them; a locale that is named but not installed still gets the user's mark.
-const char* const kCommaLanguages[] = {
-    "ab",  "agr", "an", "ast", "ayc", "az", "be",  "bg",  "br", "bs",  "ca", "ce",  "crh", "cs",
-    "csb", "cv",  "da", "de",  "dsb", "el", "es",  "et",  "eu", "ff",  "fi", "fo",  "fr",  "fur",
-    "fy",  "gl",  "hr", "hsb", "ht",  "hu", "ia",  "id",  "is", "it",  "ka", "kab", "kk",  "kl",
-    "ku",  "ky",  "lb", "li",  "lij", "ln", "lt",  "lv",  "mg", "mhr", "mk", "mn",  "nb",  "nds",
-    "nl",  "nn",  "no", "os",  "pap", "pl", "pt",  "quz", "ro", "ru",  "rw", "sah", "sc",  "se",
-    "sgs", "sk",  "sl", "sq",  "sr",  "sv", "szl", "tg",  "tr", "tt",  "uk", "vi",  "wa",  "wo",
-};
-
-// Countries where the language's usual separator does not hold.
-struct RegionMark {
-    const char* languageRegion;
-    const char* mark;
-};
-const RegionMark kRegionMarks[] = {
-    {"de_CH", "."}, {"de_LI", "."}, {"fr_CH", "."}, {"it_CH", "."}, {"az_IR", "."},
-    {"es_DO", "."}, {"es_GT", "."}, {"es_HN", "."}, {"es_MX", "."}, {"es_NI", "."},
-    {"es_PA", "."}, {"es_PR", "."}, {"es_SV", "."}, {"es_US", "."}, {"en_DK", ","},
-};
-
-// The decimal separator by the locale name alone: language, optionally "_REGION",
-// then an ignored ".codeset" and "@modifier". "C", "POSIX" and unknown names: ".".
-std::string SeparatorFromTable(const std::string& localeName)
-{
-    const std::string languageRegion = localeName.substr(0, localeName.find_first_of(".@"));
-    const std::string language = languageRegion.substr(0, languageRegion.find('_'));
-    for (const RegionMark& entry : kRegionMarks) {
-        if (languageRegion == entry.languageRegion)
-            return entry.mark;
-    }
-    for (const char* comma : kCommaLanguages) {
-        if (language == comma)
-            return ",";
-    }
-    return ".";
-}
-
 } // namespace
 
 LinuxRegistry::LinuxRegistry(EnvLookup env)
@@ -83,7 +42,7 @@ LinuxRegistry::LinuxRegistry(EnvLookup env)
 std::string LinuxRegistry::LocaleDecimalSeparator() const
 {
     // The order in which the C library itself looks for the numeric locale.
-    std::string name = "C";
+    const char* name = "C";
     for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
         const char* value = env_(variable);
         if (value && *value) {
@@ -91,17 +50,9 @@ std::string LinuxRegistry::LocaleDecimalSeparator() const
             break;
         }
     }
-
-#ifndef _WIN32
-    if (locale_t locale = newlocale(LC_NUMERIC_MASK, name.c_str(), locale_t(0))) {
-        const char* radix = nl_langinfo_l(RADIXCHAR, locale);
-        std::string mark = radix ? radix : "";
-        freelocale(locale);
-        if (!mark.empty())
-            return mark;
-    }
-#endif
-    return SeparatorFromTable(name);
+    // Qt's own locale data, so that a locale the system has not installed still gets its
+    // user's mark; the codeset and modifier of the name are ignored, an unknown name is C.
+    return QLocale(QString::fromLocal8Bit(name)).decimalPoint().toStdString();
 }
 
 long LinuxRegistry::CreateKey(std::int32_t root, const std::string& subKey, std::uint32_t,

@@ -1,6 +1,7 @@
 #include "common/modFunction.h"
 
 #include "common/AppState.h"
+#include "common/AtomicFile.h"
 #include "common/Platform.h"
 
 #include <QFile>
@@ -95,14 +96,11 @@ void RotateIfLarge(const QString& logPath, const QString& oldPath)
     QFile::rename(logPath, oldPath);
 }
 
+// The line end is CR LF on every platform. A log path that is no regular file (a FIFO,
+// a device) is refused without waiting on it.
 void AppendLine(const QString& logPath, const QString& line)
 {
-    QFile file(logPath);
-    // Binary mode: the line end is written as CR LF on every platform.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return;
-    file.write(line.toLocal8Bit() + QByteArrayLiteral("\r\n"));
-    file.close();
+    AppendToRegularFile(logPath, line.toLocal8Bit() + QByteArrayLiteral("\r\n"));
 }
 
 } // namespace

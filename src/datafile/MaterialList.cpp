@@ -1,176 +1,46 @@
-// The material list: reading it by parsing the list element's serialised lines, saving
-// it by bringing the entries in line with the table and rewriting the whole file.
+// The material list: reading it by cutting the list element's serialised lines, saving it
+// by bringing the entries in line with the table and rewriting the whole file.
 
 #include "datafile/Xml_Function.h"
 
 #include "common/AppState.h"
+#include "common/AtomicFile.h"
 #include "common/Failure.h"
 #include "common/NumberConv.h"
 #include "common/modFunction.h"
 #include "datafile/XmlDocument.h"
 
+#include <QAnyStringView>
 #include <QStringEncoder>
-#include <QStringView>
 
-#include <algorithm>
-#include <cstdint>
 #include <exception>
-#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace sverzo {
 
 namespace {
 
-// Where an entry's name and value lie in a line, as offsets.
-struct EntryCut {
-    qsizetype nameFrom = 0;
-    qsizetype nameLength = 0;
-    qsizetype valueFrom = 0;
-    qsizetype valueLength = 0;
-};
-
-// The 0-based index of the first "/" followed by name in the line, or -1.
-template <typename Char>
-qsizetype FindSlashName(const Char* line, qsizetype size, const Char* name, qsizetype length)
+// Cuts one line of the list element's serialised text into a row: the name is the text
+// between the first "<" and the first ">", the value the text from there up to the
+// character before the first "/" followed by the name, each cut short at the end of the
+// line. False when a length comes out negative: the line is no entry.
+bool CutEntryLine(QString line, MaterialRow& row)
 {
-    if (length > 32) {
-        // A long name: a searcher that does not compare it anew at every "/".
-        std::basic_string<Char> needle(1, Char('/'));
-        needle.append(name, static_cast<size_t>(length));
-        const Char* found = std::search(
-            line, line + size, std::boyer_moore_horspool_searcher(needle.begin(), needle.end()));
-        return found == line + size ? -1 : found - line;
-    }
-    for (qsizetype i = 0; i + length < size; ++i)
-        if (line[i] == Char('/') && std::equal(name, name + length, line + i + 1))
-            return i;
-    return -1;
-}
-
-// Cuts one material entry out of a line of the list element's serialised text (its tabs
-// already turned into spaces): the name is the text between the first "<" and the first
-// ">", the value the text from there up to the character before the first "/" + name.
-// Positions are 1-based, 0 meaning "not found"; "the k characters after p" start at p + 1
-// and are cut short at the end of the line. False for a negative length, which makes the
-// whole read fail.
-template <typename Char> bool CutEntryLine(const Char* line, qsizetype size, EntryCut& cut)
-{
-    const auto position = [&](char c) -> qsizetype {
-        const Char* found = std::find(line, line + size, Char(c));
-        return found == line + size ? 0 : found - line + 1;
-    };
-    const auto after = [&](qsizetype p, qsizetype k) { return p >= size ? 0 : qMin(k, size - p); };
-
-    const qsizetype p1 = position('<');
-    const qsizetype p2 = position('>');
-    const qsizetype nameLength = p2 - p1 - 1;
-    if (nameLength < 0)
+    line.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    const qsizetype p1 = line.indexOf(QLatin1Char('<')) + 1;
+    const qsizetype p2 = line.indexOf(QLatin1Char('>')) + 1;
+    if (p2 - p1 - 1 < 0)
         return false;
-    cut.nameFrom = p1;
-    cut.nameLength = after(p1, nameLength);
-    const qsizetype p3 = FindSlashName(line, size, line + cut.nameFrom, cut.nameLength) + 1;
-    const qsizetype valueLength = p3 - p2 - 2;
-    if (valueLength < 0)
+    row.name = line.mid(p1, p2 - p1 - 1);
+    const qsizetype p3 = line.indexOf(QLatin1Char('/') + row.name) + 1;
+    if (p3 - p2 - 2 < 0)
         return false;
-    cut.valueFrom = p2;
-    cut.valueLength = after(p2, valueLength);
+    row.resistivity = ConvDecimal(line.mid(p2, p3 - p2 - 2));
     return true;
 }
-
-// Puts ASCII or Latin-1 bytes into text, reusing its storage when it has enough.
-void AssignLatin1(QString& text, const char* bytes, qsizetype size)
-{
-    text.resize(size);
-    char16_t* dest = reinterpret_cast<char16_t*>(text.data());
-    for (qsizetype i = 0; i < size; ++i)
-        dest[i] = static_cast<unsigned char>(bytes[i]);
-}
-
-bool IsAscii(QByteArrayView bytes)
-{
-    unsigned char high = 0;
-    for (char c : bytes)
-        high |= static_cast<unsigned char>(c);
-    return high < 0x80;
-}
-
-// Puts UTF-8 into text, reusing its storage for plain ASCII.
-void AssignUtf8(QString& text, QByteArrayView utf8)
-{
-    if (IsAscii(utf8))
-        AssignLatin1(text, utf8.data(), utf8.size());
-    else
-        text = QString::fromUtf8(utf8);
-}
-
-// Puts ConvDecimal of value (which lives in a reused buffer) into text.
-void AssignConverted(QString& text, QStringView value)
-{
-    QString converted = ConvDecimal(QString::fromRawData(value.data(), value.size()));
-    if (converted.constData() != value.data()) {
-        text = std::move(converted);
-        return;
-    }
-    // Nothing to replace: ConvDecimal handed back its argument, which still points into
-    // the buffer, so it is copied.
-    text.resize(value.size());
-    std::copy(value.begin(), value.end(), text.data());
-}
-
-// Turns the list element's serialised lines into table rows. A line of plain ASCII (the
-// usual one) is cut up as bytes, which are then its characters; any other line is
-// decoded first. Buffers are reused from line to line, and a row's texts keep their
-// storage when the row is filled again, so a long list read again costs few allocations.
-class EntryLineParser {
-public:
-    // Cuts a line into row; false when it is no entry.
-    bool parse(QByteArrayView rawLine, MaterialRow& row)
-    {
-        line_.resize(rawLine.size());
-        char* dest = line_.data();
-        for (qsizetype i = 0; i < rawLine.size(); ++i)
-            dest[i] = rawLine[i] == '\t' ? ' ' : rawLine[i];
-        EntryCut cut;
-        if (IsAscii(line_)) {
-            if (!CutEntryLine(line_.constData(), line_.size(), cut))
-                return false;
-            AssignLatin1(row.name, line_.constData() + cut.nameFrom, cut.nameLength);
-            assignConverted(row.resistivity,
-                            QByteArrayView(line_).sliced(cut.valueFrom, cut.valueLength));
-            return true;
-        }
-        const QString line = QString::fromUtf8(line_);
-        if (!CutEntryLine(reinterpret_cast<const char16_t*>(line.utf16()), line.size(), cut))
-            return false;
-        row.name = line.mid(cut.nameFrom, cut.nameLength);
-        AssignConverted(row.resistivity, QStringView(line).sliced(cut.valueFrom, cut.valueLength));
-        return true;
-    }
-
-    // A plain entry, whose line needs no cutting: its name and text are the entry.
-    void take(QByteArrayView name, QByteArrayView text, MaterialRow& row)
-    {
-        AssignUtf8(row.name, name);
-        if (IsAscii(text))
-            assignConverted(row.resistivity, text);
-        else
-            row.resistivity = ConvDecimal(QString::fromUtf8(text));
-    }
-
-private:
-    // ConvDecimal of an ASCII value, widened into a reused buffer first.
-    void assignConverted(QString& text, QByteArrayView value)
-    {
-        AssignLatin1(wide_, value.data(), value.size());
-        AssignConverted(text, wide_);
-    }
-
-    QByteArray line_;
-    QString wide_;
-};
 
 void CheckUsable(const MaterialTable& table)
 {
@@ -182,128 +52,27 @@ void CheckUsable(const MaterialTable& table)
                               .arg(table[i].name, IntToText(static_cast<std::int64_t>(i))));
 }
 
-// Appends text as ISO-8859-1 bytes, with &, < and > escaped when `escape`; throws, as
-// ToLatin1Strict does, on a character that ISO-8859-1 cannot hold.
-void AppendLatin1(std::string& out, QStringView text, bool escape)
+// Whether an entry's name (UTF-8) and a row's are the same, quickly for plain ASCII.
+bool SameName(QByteArrayView utf8, QStringView name)
 {
-    for (const QChar ch : text) {
-        const char16_t c = ch.unicode();
-        if (c > 0xFF) {
-            ToLatin1Strict(text.toString()); // throws, naming the character
-            throw Failure(QStringLiteral("text that ISO-8859-1 cannot hold"));
-        }
-        if (escape && c == u'&')
-            out.append("&amp;");
-        else if (escape && c == u'<')
-            out.append("&lt;");
-        else if (escape && c == u'>')
-            out.append("&gt;");
-        else
-            out.push_back(static_cast<char>(c));
+    // Every character takes at least as many UTF-8 bytes as UTF-16 units.
+    if (utf8.size() < name.size())
+        return false;
+    if (utf8.size() == name.size()) {
+        qsizetype i = 0;
+        for (; i < utf8.size() && static_cast<unsigned char>(utf8[i]) < 0x80; ++i)
+            if (name[i].unicode() != static_cast<unsigned char>(utf8[i]))
+                return false;
+        if (i == utf8.size())
+            return true;
     }
+    return QAnyStringView::equal(QUtf8StringView(utf8), name);
 }
 
-// Appends an element name as the document holds it (UTF-8) in ISO-8859-1.
-void AppendNameLatin1(std::string& out, QByteArrayView utf8)
+std::string_view View(QByteArrayView bytes)
 {
-    if (IsAscii(utf8))
-        out.append(utf8.data(), static_cast<size_t>(utf8.size()));
-    else
-        AppendLatin1(out, QString::fromUtf8(utf8), false);
+    return std::string_view(bytes.data(), static_cast<size_t>(bytes.size()));
 }
-
-// The table's names in UTF-8, the document's own form, in one buffer, so that they can be
-// compared with the entries' names without a text per entry.
-class Utf8Names {
-public:
-    explicit Utf8Names(const MaterialTable& table)
-    {
-        qsizetype space = 0;
-        for (const MaterialRow& row : table)
-            space += row.name.size() * 3;
-        buffer_.resize(space);
-        QStringEncoder encoder(QStringEncoder::Utf8);
-        char* at = buffer_.data();
-        std::vector<qsizetype> ends;
-        ends.reserve(table.size());
-        for (const MaterialRow& row : table) {
-            at = encoder.appendToBuffer(at, row.name);
-            ends.push_back(at - buffer_.constData());
-        }
-        views_.reserve(table.size());
-        qsizetype begin = 0;
-        for (qsizetype end : ends) {
-            views_.push_back(QByteArrayView(buffer_.constData() + begin, end - begin));
-            begin = end;
-        }
-    }
-    const std::vector<QByteArrayView>& views() const { return views_; }
-
-private:
-    QByteArray buffer_;
-    std::vector<QByteArrayView> views_;
-};
-
-// Names (views into buffers that outlive the table) with two flags each, in one open
-// hash table: no allocation per name. A slot holds part of the hash beside the name's
-// number, so that a probe rarely has to look at the name itself.
-class NameTable {
-public:
-    struct Flags {
-        bool inTable = false; // some row has the name
-        bool inFile = false;  // some entry has the name
-    };
-
-    explicit NameTable(size_t most)
-    {
-        size_t capacity = 16;
-        while (capacity < most + most / 4 + 16)
-            capacity <<= 1;
-        slots_.assign(capacity, Slot{});
-        names_.reserve(most);
-    }
-
-    static constexpr std::uint32_t kNone = ~std::uint32_t(0);
-
-    // The number of a name, which is new (with both flags false) when it was not there.
-    std::uint32_t find(QByteArrayView name) { return probe(name, true); }
-    // The number of a name, or kNone when it is not there.
-    std::uint32_t lookUp(QByteArrayView name) { return probe(name, false); }
-
-    Flags& flags(std::uint32_t number) { return names_[number].flags; }
-
-private:
-    std::uint32_t probe(QByteArrayView name, bool add)
-    {
-        const size_t hash = std::hash<std::string_view>()(
-            std::string_view(name.data(), static_cast<size_t>(name.size())));
-        const auto check = static_cast<std::uint32_t>(hash >> 32);
-        const size_t mask = slots_.size() - 1;
-        for (size_t i = hash & mask;; i = (i + 1) & mask) {
-            Slot& slot = slots_[i];
-            if (slot.number == 0) {
-                if (!add)
-                    return kNone;
-                names_.push_back({name, {}});
-                slot = {static_cast<std::uint32_t>(names_.size()), check};
-                return slot.number - 1;
-            }
-            if (slot.check == check && names_[slot.number - 1].name == name)
-                return slot.number - 1;
-        }
-    }
-
-    struct Slot {
-        std::uint32_t number = 0; // 1 + index into names_, 0 for a free slot
-        std::uint32_t check = 0;  // the hash's upper half
-    };
-    struct Named {
-        QByteArrayView name;
-        Flags flags;
-    };
-    std::vector<Slot> slots_;
-    std::vector<Named> names_;
-};
 
 // The entries whose name no row has and the rows whose name no entry has, both in order.
 struct NameMatch {
@@ -312,40 +81,43 @@ struct NameMatch {
 };
 
 // Matches entries and rows by name in time that grows with the list. A table is usually
-// the file's own list with a few changes, so first the common start and end of the two
-// sequences pair off name by name; only the names in between go into a hash table, which
-// then stays small, and each paired name is looked up in it, since an entry in between may
-// share its name with a paired row and the other way round.
-NameMatch MatchNames(const std::vector<QByteArrayView>& entries,
-                     const std::vector<QByteArrayView>& rows)
+// the file's own list with a change or two, so the common start and end of the two pair
+// off name by name first, and only the names in between go into a hash map. A name that
+// pairs off may still be the name of an entry or row in between, so each is looked up.
+NameMatch MatchNames(const std::vector<XmlNode>& entries, const MaterialTable& rows)
 {
+    const auto same = [&](size_t entry, size_t row) {
+        return SameName(entries[entry].nodeNameUtf8(), rows[row].name);
+    };
     const size_t shorter = std::min(entries.size(), rows.size());
     size_t front = 0;
-    while (front < shorter && entries[front] == rows[front])
+    while (front < shorter && same(front, front))
         ++front;
     size_t back = 0;
-    while (front + back < shorter &&
-           entries[entries.size() - 1 - back] == rows[rows.size() - 1 - back])
+    while (front + back < shorter && same(entries.size() - 1 - back, rows.size() - 1 - back))
         ++back;
-
-    NameMatch match;
     const size_t entriesEnd = entries.size() - back;
     const size_t rowsEnd = rows.size() - back;
-    if (front == entriesEnd && front == rowsEnd)
-        return match; // the same names in the same order: nothing to change
 
-    NameTable names((entriesEnd - front) + (rowsEnd - front));
-    std::vector<std::uint32_t> entryName(entriesEnd - front);
-    std::vector<std::uint32_t> rowName(rowsEnd - front);
-    for (size_t i = front; i < rowsEnd; ++i)
-        names.flags(rowName[i - front] = names.find(rows[i])).inTable = true;
+    NameMatch match;
+    if (front == entriesEnd && front == rowsEnd)
+        return match;
+    struct Seen {
+        bool inRows = false;
+        bool inEntries = false;
+    };
+    std::unordered_map<std::string_view, Seen> names;
+    std::vector<QByteArray> rowNames; // the UTF-8 that the map's keys point into
+    rowNames.reserve(rowsEnd - front);
+    for (size_t i = front; i < rowsEnd; ++i) {
+        rowNames.push_back(rows[i].name.toUtf8());
+        names[View(rowNames.back())].inRows = true;
+    }
     for (size_t i = front; i < entriesEnd; ++i)
-        names.flags(entryName[i - front] = names.find(entries[i])).inFile = true;
-    const auto paired = [&](size_t i) {
-        if (const std::uint32_t number = names.lookUp(entries[i]); number != NameTable::kNone) {
-            names.flags(number).inTable = true;
-            names.flags(number).inFile = true;
-        }
+        names[View(entries[i].nodeNameUtf8())].inEntries = true;
+    const auto paired = [&](size_t entry) {
+        if (auto it = names.find(View(entries[entry].nodeNameUtf8())); it != names.end())
+            it->second = {true, true};
     };
     for (size_t i = 0; i < front; ++i)
         paired(i);
@@ -353,12 +125,36 @@ NameMatch MatchNames(const std::vector<QByteArrayView>& entries,
         paired(i);
 
     for (size_t i = front; i < entriesEnd; ++i)
-        if (!names.flags(entryName[i - front]).inTable)
+        if (!names[View(entries[i].nodeNameUtf8())].inRows)
             match.unmatchedEntries.push_back(i);
     for (size_t i = front; i < rowsEnd; ++i)
-        if (!names.flags(rowName[i - front]).inFile)
+        if (!names[View(rowNames[i - front])].inEntries)
             match.unmatchedRows.push_back(i);
     return match;
+}
+
+// The list element as the layout places it: the second element of the root element, in
+// a document that opens with its XML declaration.
+XmlNode ListByPosition(const XmlDocument& document)
+{
+    const std::vector<XmlNode> top = document.childNodes();
+    if (top.empty() || top.front().isElement() || top.front().nodeName() != QLatin1String("xml"))
+        throw Failure(QStringLiteral("the data file does not begin with its XML declaration"));
+    const std::vector<XmlNode> sections = document.rootElement().childElements();
+    if (sections.size() < 2)
+        throw Failure(QStringLiteral("<%1> has no second element where the list belongs")
+                          .arg(document.rootElement().nodeName()));
+    return sections[1];
+}
+
+// Appends text in ISO-8859-1; false when it holds a character that ISO-8859-1 cannot.
+bool AppendLatin1(std::string& out, QStringEncoder& encoder, QStringView text)
+{
+    const size_t at = out.size();
+    out.resize(at + static_cast<size_t>(text.size()));
+    char* end = encoder.appendToBuffer(out.data() + at, text);
+    out.resize(static_cast<size_t>(end - out.data()));
+    return !encoder.hasError();
 }
 
 } // namespace
@@ -369,33 +165,33 @@ bool GetArrayNode(const QString& folder, const QString& fileName, const QString&
     bool reached = false; // a list element was found
     try {
         XmlDocument document;
-        document.load(FormFullPath(folder, fileName));
+        document.load(FormFullPath(folder, fileName), XmlDocument::Form::Compact);
         const std::vector<XmlNode> lists = document.selectNodes(path);
         if (lists.empty())
             return false; // the table keeps what it held
         reached = true;
 
-        // The lines of a later list element replace those of an earlier one, so only the
-        // last one's lines are worth making. From here on the caller's rows are gone: they
-        // are overwritten (keeping their storage) and the table is cut to what was read, or
-        // emptied when the read fails.
-        // Line 1 of the list's serialised text is its start tag, the last line its end tag;
-        // every line between is an entry.
+        // A later list element's lines replace an earlier one's, so only the last one is
+        // read. Its first and last lines are its tags; each line between is an entry. The
+        // rows are filled in place, keeping their storage, and the table is cut to what
+        // was read, or emptied when the read fails.
         size_t rows = 0;
-        EntryLineParser parser;
         const qsizetype lines = lists.back().forEachInnerLine([&](const XmlNode::InnerLine& line) {
             if (rows == table.size())
                 table.emplace_back();
             MaterialRow& row = table[rows++];
-            if (line.plain) {
-                parser.take(line.name, line.text, row);
-                return true;
-            }
-            return parser.parse(line.line, row);
+            if (!line.plain)
+                return CutEntryLine(QString::fromUtf8(line.line), row);
+            row.name.resize(0);
+            AppendUtf8(row.name, line.name, line.ascii);
+            row.resistivity.resize(0);
+            AppendUtf8(row.resistivity, line.text, line.ascii);
+            row.resistivity = ConvDecimal(row.resistivity);
+            return true;
         });
         if (lines < 3) {
             table.clear();
-            return false; // a line that is no entry (-1), or no entries at all
+            return false;
         }
         table.resize(rows);
         return true;
@@ -410,95 +206,62 @@ bool SetArrayNode(const QString& folder, const QString& fileName, const Material
                   const QString& path, QString* reason)
 {
     int step = 0;
+    QString description;
     try {
         const QString fullPath = FormFullPath(folder, fileName);
         step = 1;
         XmlDocument document;
-        document.load(fullPath);
+        document.load(fullPath, XmlDocument::Form::Compact);
         step = 2;
         XmlNode list = document.selectSingleNode(path);
         step = 3;
         if (list.isNull())
-            throw Failure(QStringLiteral("no list element %1 in %2").arg(path, fullPath));
+            throw Failure(document.loadError().isEmpty()
+                              ? QStringLiteral("no list element %1 in %2").arg(path, fullPath)
+                              : document.loadError());
         CheckUsable(table);
 
-        // Comparison, on the document as loaded. Only elements are entries; anything else
-        // under the list element is dropped by the rewrite anyway.
-        std::vector<XmlNode> entries;
-        for (const XmlNode& child : list.childNodes())
-            if (child.isElement())
-                entries.push_back(child);
-        std::vector<QByteArrayView> entryNames;
-        entryNames.reserve(entries.size());
-        for (const XmlNode& entry : entries)
-            entryNames.push_back(entry.nodeNameUtf8());
-        const Utf8Names rowNames(table);
-        const NameMatch match = MatchNames(entryNames, rowNames.views());
-
-        // Every entry whose name the table lacks goes. Removing "the first remaining entry
-        // of that name" once for each such entry, in document order, removes exactly
-        // these entries, so they are noted directly.
-        std::vector<XmlNode> toRemove;
+        // Both lists of changes are made on the document as loaded, before it changes.
+        const std::vector<XmlNode> entries = list.childElements();
+        const NameMatch match = MatchNames(entries, table);
         for (size_t i : match.unmatchedEntries)
-            toRemove.push_back(entries[i]);
-        // Every row whose name the loaded file lacks is added, even twice under one name.
-        std::vector<const MaterialRow*> toAdd;
+            list.removeChild(entries[i]);
         for (size_t i : match.unmatchedRows)
-            toAdd.push_back(&table[i]);
-
-        // Changes to the document only; the file is written in one piece afterwards.
-        for (const XmlNode& entry : toRemove)
-            list.removeChild(entry);
-        for (const MaterialRow* row : toAdd) {
-            XmlNode element = document.createElement(row->name);
-            element.setText(row->resistivity);
-            list.appendChild(element);
-        }
+            list.appendElement(table[i].name).setText(table[i].resistivity);
 
         step = 4;
-        WriteXmlFile(document, fullPath);
+        WriteXmlFile(document, fullPath, list);
         step = 5;
         step = 6;
         return true;
     } catch (const std::exception& e) {
-        const QString description = DescribeException(e);
-        if (reason)
-            *reason = description;
-        if (App().bLog)
-            WriteLogLine(QStringLiteral(" Error in SetArrayNode: ") + description +
-                             QStringLiteral("Pos: ") + IntToText(step),
-                         true);
-        return false;
+        description = DescribeException(e);
     } catch (...) {
-        if (reason)
-            *reason = QStringLiteral("unknown failure");
-        if (App().bLog)
-            WriteLogLine(QStringLiteral(" Error in SetArrayNode: unknown failure Pos: ") +
-                             IntToText(step),
-                         true);
-        return false;
+        description = QStringLiteral("unknown failure");
     }
+    if (reason)
+        *reason = description;
+    if (App().bLog)
+        WriteLogLine(QStringLiteral(" Error in SetArrayNode: ") + description +
+                         QStringLiteral("Pos: ") + IntToText(step),
+                     true);
+    return false;
 }
 
-void WriteXmlFile(const XmlDocument& document, const QString& fullPath)
+void WriteXmlFile(const XmlDocument& document, const QString& fullPath, const XmlNode& list)
 {
-    // The list is taken by position, as the layout puts it: the second node of the
-    // document (after the declaration) is Config, and its second child (after PRG) is Res.
-    const std::vector<XmlNode> top = document.childNodes();
-    if (top.size() < 2)
-        throw Failure(QStringLiteral("the data file has no root element after its declaration"));
-    const std::vector<XmlNode> sections = top[1].childNodes();
-    if (sections.size() < 2)
-        throw Failure(QStringLiteral("<%1> has no second child where the list belongs")
-                          .arg(top[1].nodeName()));
-    const std::vector<XmlNode> entries = sections[1].childNodes();
+    const XmlNode written = ListByPosition(document);
+    if (!list.isNull() && !(written == list))
+        throw Failure(QStringLiteral("the list element is not where the layout of %1 puts it "
+                                     "(the second element of <%2>)")
+                          .arg(fullPath, document.rootElement().nodeName()));
 
-    // The new content goes to a temporary file that takes the data file's place only once
-    // it is complete: until then the old file stays whole, whatever fails. It is made in
-    // pieces, so a long list needs no second copy of itself in memory.
-    AtomicFileWriter file(fullPath);
-    std::string out;
+    // The new content goes to a file of its own that takes the data file's place only once
+    // it is complete and on the disk. It is made in pieces, so that a long list needs no
+    // second copy of itself in memory.
+    AtomicFile file(fullPath, MaxDataFileSize());
     constexpr size_t kPiece = 64 * 1024;
+    std::string out;
     out.reserve(kPiece + 1024);
     out.append("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n"
                "<Config>\r\n"
@@ -511,19 +274,31 @@ void WriteXmlFile(const XmlDocument& document, const QString& fullPath)
     out.append("</Decimal>\r\n"
                "   </PRG>\r\n"
                "   <Res>\r\n");
+    QStringEncoder latin1(QStringEncoder::Latin1);
+    QString name;
+    std::string latin1Name;
     QString text;
-    for (const XmlNode& entry : entries) {
-        if (!entry.isElement())
-            continue;
-        const QByteArrayView name = entry.nodeNameUtf8();
-        out.append("       <");
-        AppendNameLatin1(out, name);
-        out.push_back('>');
+    for (const XmlNode& entry : written.childElements()) {
+        const QByteArrayView utf8 = entry.nodeNameUtf8();
+        std::string_view nameBytes = View(utf8);
+        bool ok = true;
+        if (!IsAscii(utf8)) {
+            name = QString::fromUtf8(utf8);
+            latin1Name.clear();
+            ok = AppendLatin1(latin1Name, latin1, name);
+            nameBytes = latin1Name;
+        }
         entry.textInto(text);
-        AppendLatin1(out, ConvDecimal(text), true);
-        out.append("</");
-        AppendNameLatin1(out, name);
-        out.append(">\r\n");
+        const size_t lineStart = out.size();
+        out.append("       <").append(nameBytes).push_back('>');
+        ok = ok && AppendLatin1(out, latin1, EscapeXmlText(ConvDecimal(text)));
+        out.append("</").append(nameBytes).append(">\r\n");
+        if (!ok) {
+            name = QString::fromUtf8(utf8);
+            out.resize(lineStart);
+            throw Failure(
+                QStringLiteral("<%1> holds a character that ISO-8859-1 cannot hold").arg(name));
+        }
         if (out.size() >= kPiece) {
             file.write(QByteArrayView(out.data(), static_cast<qsizetype>(out.size())));
             out.clear();

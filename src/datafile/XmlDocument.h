@@ -1,8 +1,9 @@
 #pragma once
 
 // A small document object model over pugixml, offering just what the data-file
-// operations need. Loading never throws: a missing, ill-formed, oversized file, or one
-// with a DOCTYPE, leaves an empty document. Nothing is ever fetched from outside.
+// operations need. Loading never throws: a missing, ill-formed or oversized file, one
+// that is not a regular file, or one with a DOCTYPE, leaves an empty document. Comments
+// and processing instructions are kept, so a save of one value leaves them in place.
 
 #include <functional>
 #include <memory>
@@ -14,10 +15,14 @@
 
 namespace sverzo {
 
-class XmlDocument;
+// The largest data file read or written, 256 MiB; a save that would write a larger one
+// fails, so that every file saved can be read again.
+qint64 MaxDataFileSize();
+// Lowers (or raises) that limit, for tests; zero or less puts the default back.
+void SetMaxDataFileSizeForTest(qint64 bytes);
 
-// A handle on an element (or any node) of a document; null when nothing was found.
-// Valid only while its document lives.
+// A handle on a node of a document; null when nothing was found. Valid only while its
+// document lives and the node has not been removed.
 class XmlNode {
 public:
     XmlNode() = default;
@@ -27,51 +32,53 @@ public:
 
     // The element's name ("#text", "#comment"... for other kinds of node).
     QString nodeName() const;
+    // The element's name as the document holds it (UTF-8), valid while the node lives.
+    QByteArrayView nodeNameUtf8() const;
     bool isElement() const;
 
     // The text content: every text below the node, concatenated.
     QString text() const;
-    // Replaces the node's content by one text.
+    // The same, into a buffer whose storage is reused (for long loops).
+    void textInto(QString& buffer) const;
+    // Replaces the node's whole content by one text.
     void setText(const QString& value);
 
-    // The child nodes in document order (elements, and text that is not white space).
+    // The child nodes in document order, and only the child elements.
     std::vector<XmlNode> childNodes() const;
+    std::vector<XmlNode> childElements() const;
 
-    // The serialised text: for an element with children, its start tag on the first
-    // line, each child on a line of its own (CR LF, a tab before it), its end tag on
-    // the last line; an empty element in its short form.
-    QString xml() const;
-    // One line of xml() between its first and last: "\n\t" and a child's form (no form
-    // holds a carriage return of its own). A plain entry, an element without attributes
-    // holding one text, where neither holds "/", "&", "<", ">", a tab or a carriage
-    // return, comes as name and text alone: its line is "\n\t<name>text</name>".
+    // A new element with that name, appended as the last child; throws Failure for a name
+    // that XML does not allow.
+    XmlNode appendElement(const QString& name);
+    // Removes a direct child, whose handle is then no longer valid; throws Failure when it
+    // is not one.
+    void removeChild(const XmlNode& child);
+
+    // The serialised text of an element with child elements is its start tag, then each
+    // child (comments and processing instructions aside) on a line of its own, then its
+    // end tag, the lines separated by carriage returns. An inner line is a line feed, a
+    // tab and the child written out, with a carriage return of its text as "&#13;". A
+    // plain entry, an element without attributes holding one text, neither of which holds
+    // "/", "&", "<", ">", a tab, a carriage return or another control character but the
+    // line feed, comes as its name and text alone: its line is "\n\t<name>text</name>".
     struct InnerLine {
         bool plain = false;
-        QByteArrayView line;   // when not plain
-        QByteArrayView name;   // when plain
-        QByteArrayView text;   // when plain
+        QByteArrayView line; // when not plain
+        QByteArrayView name; // when plain
+        QByteArrayView text; // when plain
+        bool ascii = false;  // name and text are plain ASCII, when plain
     };
-    // xml() line by line without building it, for long lists: hands `take` each inner
-    // line in order until it returns false; the number of lines of xml(), -1 when stopped.
+    // Hands `take` each inner line in order until it returns false. Returns the number of
+    // lines of the serialised text (1 for a node without child elements, which is written
+    // on one line), or -1 when take stopped.
     qsizetype forEachInnerLine(const std::function<bool(const InnerLine&)>& take) const;
-
-    // The element's name as the document stores it (UTF-8), without a copy; valid while
-    // the node lives.
-    QByteArrayView nodeNameUtf8() const;
-    // The text content put into `buffer`, reusing its storage (for long loops).
-    void textInto(QString& buffer) const;
-
-    // Appends child as the last child; throws Failure when that is not possible.
-    void appendChild(const XmlNode& child);
-    // Removes a direct child; throws Failure when it is not one.
-    void removeChild(const XmlNode& child);
 
     bool operator==(const XmlNode& other) const { return impl_ == other.impl_; }
 
 private:
     friend class XmlDocument;
     explicit XmlNode(void* impl) : impl_(impl) {}
-    void* impl_ = nullptr;   // pugi::xml_node_struct*
+    void* impl_ = nullptr; // pugi::xml_node_struct*
 };
 
 class XmlDocument {
@@ -81,69 +88,54 @@ public:
     XmlDocument(const XmlDocument&) = delete;
     XmlDocument& operator=(const XmlDocument&) = delete;
 
+    // How a loaded document holds an element's text: Full as a child node, as written;
+    // Compact, for the list's read and rewrite, the first text of an element as the
+    // element's own value, which is quicker to load and to walk. setText works on every
+    // element of a Full document and only on appended elements of a Compact one.
+    enum class Form { Full, Compact };
+
     // Loads the file. Returns whether it parsed; on failure the document is empty.
-    bool load(const QString& path);
-    // Loads from bytes, the same way (used by load and by the fuzz target).
+    bool load(const QString& filePath, Form form = Form::Full);
+    // Loads what a look-up of xmlPath needs: the start of the file up to the end of the
+    // first element named like the path's second step, when that start is well-formed by
+    // itself and holds a match; otherwise the whole file, as load() does.
+    bool loadFor(const QString& filePath, const QString& xmlPath);
+    // Loads from bytes, the same way.
     bool loadBytes(const QByteArray& bytes);
+    // Why the last load failed, for telling the user.
+    QString loadError() const;
 
     // The document's own child nodes (the XML declaration first, when there is one).
     std::vector<XmlNode> childNodes() const;
+    XmlNode rootElement() const;
 
-    // First node matching a slash path from the root element ("Config/PRG/Decimal"),
-    // or a null node.
+    // The first element matching a slash path from the root element ("Config/PRG/Decimal"),
+    // or a null node; every one, in document order.
     XmlNode selectSingleNode(const QString& path) const;
-    // Every node matching the path, in document order.
     std::vector<XmlNode> selectNodes(const QString& path) const;
 
-    // A new, unattached element; throws Failure for a name that XML does not allow.
-    XmlNode createElement(const QString& name);
-
-    // Saves the whole document atomically in the encoding its declaration names.
-    // Throws Failure when it cannot (unwritable folder, full disk, a character that
-    // encoding cannot hold); the previous file is then untouched.
-    void save(const QString& path) const;
-
-    // The encoding the declaration names, lower case ("iso-8859-1"; "utf-8" without one).
-    QString declaredEncoding() const;
-
-    // Largest file the program will read; larger ones load as an empty document.
-    static constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
+    // Saves the whole document atomically in the encoding its declaration names. Throws
+    // Failure when it cannot (unwritable folder, full disk, a file larger than the limit,
+    // a character that encoding cannot hold, bytes of the loaded file that its encoding
+    // could not decode); the previous file is then untouched.
+    void save(const QString& filePath) const;
 
 private:
     struct Impl;
     std::unique_ptr<Impl> d_;
 };
+
+// True when the bytes are plain ASCII.
+bool IsAscii(QByteArrayView bytes);
+
+// Appends the document's UTF-8 to out, widening plain ASCII in place without a temporary
+// (ascii: the bytes are known to be plain ASCII).
+void AppendUtf8(QString& out, QByteArrayView utf8, bool ascii = false);
 
 // True when the text is an XML 1.0 element name without a colon.
 bool IsValidElementName(const QString& name);
 
-// Escapes &, < and > for element text.
+// Escapes &, < and > for element text; the text itself when there is nothing to escape.
 QString EscapeXmlText(const QString& text);
-
-// Encodes text as ISO-8859-1 bytes; throws Failure for a character it cannot hold.
-QByteArray ToLatin1Strict(const QString& text);
-
-// Writes bytes to path atomically (temporary file in the same folder, flushed, renamed
-// over the old one). Throws Failure on any error; the old file is then untouched.
-void WriteFileAtomically(const QString& path, const QByteArray& bytes);
-
-// The same, for content made piece by piece: the pieces go to a temporary file beside
-// path, which replaces the old file only in commit(), in one step. Every failure throws
-// Failure; until commit() has succeeded the old file stays as it was, also when the
-// writer is destroyed uncommitted (which discards the temporary file).
-class AtomicFileWriter {
-public:
-    explicit AtomicFileWriter(const QString& path);
-    ~AtomicFileWriter();
-    AtomicFileWriter(const AtomicFileWriter&) = delete;
-    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
-
-    void write(QByteArrayView bytes);
-    void commit();
-
-private:
-    struct Impl;
-    std::unique_ptr<Impl> d_;
-};
 
 } // namespace sverzo

@@ -20,7 +20,7 @@ bool GetXmlValue(const QString& folder, const QString& fileName, const QString& 
     value.clear();
     try {
         XmlDocument document;
-        document.load(FormFullPath(folder, fileName));
+        document.loadFor(FormFullPath(folder, fileName), path);
         const XmlNode node = document.selectSingleNode(path);
         if (node.isNull())
             return false;
@@ -40,7 +40,11 @@ bool SetXmlValue(const QString& folder, const QString& fileName, const QString& 
         XmlDocument document;
         // A file that is missing or does not parse loads as an empty document, where no
         // path matches: so the file is never created here.
-        document.load(fullPath);
+        if (!document.load(fullPath)) {
+            if (reason)
+                *reason = document.loadError();
+            return false;
+        }
         XmlNode node = document.selectSingleNode(path);
         if (node.isNull()) {
             if (reason)

@@ -7,19 +7,23 @@
 #include <QString>
 
 #include "datafile/MaterialTable.h"
+#include "datafile/XmlDocument.h"
 
 namespace sverzo {
 
-class XmlDocument;
-
 // The data file's name beside the executable.
-inline QString DataFileName() { return QStringLiteral("Prog_Data.xml"); }
+inline QString DataFileName()
+{
+    return QStringLiteral("Prog_Data.xml");
+}
 
 // Folder + separator (only when missing) + file name.
 QString FormFullPath(const QString& folder, const QString& fileName);
 
 // Reads the text of the first element at the slash path. False and an empty value on
-// no file, a file that does not parse, or no element.
+// no file, a file that does not parse, or no element. Only the start of the file is
+// parsed when it holds the element whole ("Config/PRG/..." at start-up reads the
+// settings without the material list), so damage after that part does not count.
 bool GetXmlValue(const QString& folder, const QString& fileName, const QString& path,
                  QString& value);
 
@@ -42,8 +46,12 @@ bool GetArrayNode(const QString& folder, const QString& fileName, const QString&
 bool SetArrayNode(const QString& folder, const QString& fileName, const MaterialTable& table,
                   const QString& path, QString* reason = nullptr);
 
-// The full rewrite of the loaded, changed document to the full path, atomically.
-// Throws Failure on any error, leaving the previous file whole.
-void WriteXmlFile(const XmlDocument& document, const QString& fullPath);
+// The full rewrite of the loaded, changed document to the full path, atomically, with
+// the entries of the list element where the layout puts it (the second element of the
+// root element). When list is given, that must be it: a file whose layout puts another
+// element there is not written. Throws Failure on any error, leaving the previous file
+// whole; the file never grows past MaxDataFileSize().
+void WriteXmlFile(const XmlDocument& document, const QString& fullPath,
+                  const XmlNode& list = XmlNode());
 
 } // namespace sverzo

@@ -2,7 +2,8 @@
 
 // What the data-file tests share: a temporary folder per test with the data file in it,
 // the fixture files, the application state set and put back, the log caught in the
-// temporary folder, and a "full disk" made with a file-size limit.
+// temporary folder, a "full disk" made with a file-size limit, and fault cases run in a
+// child process as an unprivileged user or with file systems of their own.
 
 #include <gtest/gtest.h>
 
@@ -18,18 +19,21 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
+#include <functional>
 #include <ostream>
+#include <string>
 
 #ifndef _WIN32
 #include <fcntl.h>
-#include <sys/ioctl.h>
+#include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
-#endif
-#ifdef __linux__
-#include <linux/fs.h>
 #endif
 
 namespace sverzo {
@@ -166,57 +170,161 @@ private:
     bool ok_ = false;
 };
 
-// A folder in which no file can be created or renamed for the duration of a scope. Root
-// ignores permissions, so for root the folder is made immutable instead (where the file
-// system allows it); ok() is false when neither works.
-class UnwritableFolder {
+// What a fault case reports from the child process it runs in: "" when every check in it
+// held, otherwise what failed.
+using ChildChecks = std::function<std::string()>;
+
+// How a child process is set up before its checks run.
+enum class ChildSetup {
+    // As the test runs.
+    Plain,
+    // As an unprivileged user when the test runs as root, so that permissions hold.
+    Unprivileged,
+    // In a mount namespace of its own (as root, or in a user namespace of its own
+    // otherwise), so that the checks can mount file systems that nobody else sees.
+    PrivateMounts,
+};
+
+// The result of a fault case: what failed, or that the case could not be set up.
+struct ChildResult {
+    std::string failure; // empty: every check held
+    bool unavailable = false;
+};
+
+// The exit code of a child that could not set itself up.
+constexpr int kChildUnavailable = 77;
+
+inline bool WriteText(const char* path, const std::string& text)
+{
+    const int fd = open(path, O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool done = write(fd, text.data(), text.size()) == ssize_t(text.size());
+    close(fd);
+    return done;
+}
+
+inline bool EnterPrivateMounts()
+{
+    const uid_t uid = geteuid();
+    const gid_t gid = getegid();
+    if (uid != 0) {
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return false;
+        WriteText("/proc/self/setgroups", "deny");
+        if (!WriteText("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+            !WriteText("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
+            return false;
+    } else if (unshare(CLONE_NEWNS) != 0) {
+        return false;
+    }
+    return mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+// Runs checks in a child process set up as asked; a child that hangs for 60 s or dies
+// is a failure.
+inline ChildResult RunInChild(ChildSetup setup, const ChildChecks& checks)
+{
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return {"no pipe to a child process"};
+    const pid_t child = fork();
+    if (child < 0)
+        return {"cannot start a child process"};
+    if (child == 0) {
+        close(pipeFds[0]);
+        alarm(60);
+        bool ready = true;
+        if (setup == ChildSetup::Unprivileged && geteuid() == 0)
+            ready = setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0;
+        else if (setup == ChildSetup::PrivateMounts)
+            ready = EnterPrivateMounts();
+        if (!ready)
+            _exit(kChildUnavailable);
+        const std::string failure = checks();
+        if (write(pipeFds[1], failure.data(), failure.size()) != ssize_t(failure.size()))
+            _exit(2);
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    std::string failure;
+    char buffer[512];
+    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            break;
+        failure.append(buffer, size_t(n));
+    }
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kChildUnavailable)
+        return {"", true};
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {"the child process hung or died (status " + std::to_string(status) + ")"};
+    return {failure};
+}
+
+// Fails the test with what the child found; a case that could not be set up fails as root
+// (where CI runs it) and is skipped only for a user without namespaces of their own.
+#define EXPECT_CHILD_CHECKS_HOLD(setup, checks)                                                    \
+    do {                                                                                           \
+        const ::datafile_test::ChildResult result_ = ::datafile_test::RunInChild(setup, checks);   \
+        if (result_.unavailable && geteuid() != 0)                                                 \
+            GTEST_SKIP() << "no namespaces for an unprivileged user here";                         \
+        EXPECT_FALSE(result_.unavailable) << "the fault could not be set up as root";              \
+        EXPECT_EQ(result_.failure, "");                                                            \
+    } while (0)
+
+// Collects the checks of a child process.
+class Checks {
 public:
-    explicit UnwritableFolder(const QString& path) : path_(path.toLocal8Bit())
+    Checks& expect(bool condition, const std::string& what)
     {
-        if (geteuid() != 0) {
-            ok_ = chmod(path_.constData(), 0555) == 0;
-            return;
-        }
-#ifdef __linux__
-        ok_ = setImmutable(true);
-#endif
+        if (!condition)
+            failures_ += what + "; ";
+        return *this;
     }
-    ~UnwritableFolder()
-    {
-        if (!ok_)
-            return;
-        if (geteuid() != 0)
-            chmod(path_.constData(), 0700);
-#ifdef __linux__
-        else
-            setImmutable(false);
-#endif
-    }
-    bool ok() const
-    {
-        return ok_;
-    }
+    std::string result() const { return failures_; }
 
 private:
-#ifdef __linux__
-    bool setImmutable(bool on)
-    {
-        const int fd = open(path_.constData(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (done) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            done = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        close(fd);
-        return done;
-    }
-#endif
-    QByteArray path_;
-    bool ok_ = false;
+    std::string failures_;
 };
+
+// A tmpfs of `bytes` bytes mounted over a new folder `path` (inside a private mount
+// namespace), with every byte of it then taken by a filler file but what `keep` adds to
+// it first: writing a byte more fails with "No space left on device".
+inline bool MountFullDisk(const QString& path, const std::function<void()>& keep,
+                          long bytes = 256 * 1024)
+{
+    QDir().mkpath(path);
+    const std::string options = "size=" + std::to_string(bytes);
+    if (mount("none", path.toLocal8Bit().constData(), "tmpfs", 0, options.c_str()) != 0)
+        return false;
+    chmod(path.toLocal8Bit().constData(), 0777);
+    keep();
+    const QByteArray filler = (path + QStringLiteral("/filler")).toLocal8Bit();
+    const int fd = open(filler.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    static const char block[4096] = {};
+    while (write(fd, block, sizeof block) > 0) {
+    }
+    while (write(fd, block, 1) > 0) {
+    }
+    const bool full = errno == ENOSPC;
+    close(fd);
+    return full;
+}
+
+// The folder mounted over itself read-only (inside a private mount namespace).
+inline bool RemountReadOnly(const QString& path)
+{
+    const QByteArray p = path.toLocal8Bit();
+    return mount(p.constData(), p.constData(), nullptr, MS_BIND, nullptr) == 0 &&
+           mount(nullptr, p.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+}
 #endif
 
 } // namespace datafile_test

@@ -390,6 +390,18 @@ TEST_F(ListSave, NoDeclarationFailsAtStep4)
     expectRefused(kThree, 4);
 }
 
+// Bytes that the file's encoding cannot decode are never written back as something else.
+TEST_F(ListSave, ABytePastItsEncodingFailsAtStep4)
+{
+    installBytes("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Config><PRG/><Res>"
+                 "<NiCr>1</NiCr><Resistivit\xE0>2</Resistivit\xE0><B>\xE8</B></Res></Config>");
+    MaterialTable table;
+    ASSERT_TRUE(read(table));
+    ASSERT_EQ(table.size(), 3u);
+    table.push_back({"Nuovo", "2"});
+    expectRefused(table, 4);
+}
+
 TEST_F(ListSave, ACharacterLatin1CannotHoldFailsAtStep4)
 {
     install("three_entries.xml");
@@ -518,4 +530,116 @@ TEST_F(ListSave, FullRewriteWritesOnlyElementsAndEscapesTheirText)
                                "   </Res>\r\n"))
         << bytes.toStdString();
     EXPECT_FALSE(bytes.contains("stray"));
+}
+
+// ---------------------------------------------------------------------------------
+// Where the rewrite finds the list
+
+struct LayoutCase {
+    const char* name;
+    QByteArray file;
+    bool saved; // false: refused at step 4, the file byte for byte as it was
+};
+
+class ListSaveLayout : public ListSave, public ::testing::WithParamInterface<LayoutCase> {};
+
+// The rewrite takes the list by its place in the layout (the second element of Config)
+// and writes only when that is the list element the path found: anything else would write
+// another element's children as the list and report it saved.
+TEST_P(ListSaveLayout, WritesOnlyWhenTheListIsWhereTheLayoutPutsIt)
+{
+    installBytes(GetParam().file);
+    const MaterialTable table = Table({{"A", "x"}, {"Nuovo", "0.5"}});
+    if (!GetParam().saved) {
+        expectRefused(table, 4);
+        return;
+    }
+    ASSERT_TRUE(save(table));
+    EXPECT_EQ(readBack(), Table({{"A", "1"}, {"Nuovo", "0,5"}}));
+}
+
+const QByteArray kDeclaration = "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ListSaveLayout,
+    ::testing::Values(
+        LayoutCase{"AsTheLayoutSays", WithList("<A>1</A><B>2</B>"), true},
+        LayoutCase{"AStrayCharacterAfterThePRG",
+                   kDeclaration + "<Config><PRG><Decimal>2</Decimal></PRG>x<Res><A>1</A><B>2</B>"
+                                  "</Res><FatT/></Config>",
+                   true},
+        LayoutCase{"CommentsBeforeConfigAndBetweenItsChildren",
+                   kDeclaration + "<!--a--><Config><!--b--><PRG/><!--c--><?d e?><Res><!--f-->"
+                                  "<A>1</A><B>2</B></Res></Config>",
+                   true},
+        LayoutCase{"ListBeforeThePRG",
+                   kDeclaration + "<Config><Res><A>1</A><B>2</B></Res><PRG><Decimal>2</Decimal>"
+                                  "</PRG><FatT/></Config>",
+                   false},
+        LayoutCase{"AnotherElementBetween",
+                   kDeclaration + "<Config><PRG/><Other><A>9</A></Other><Res><A>1</A></Res>"
+                                  "</Config>",
+                   false},
+        LayoutCase{"ListOnlyFirst", kDeclaration + "<Config><Res><A>1</A></Res></Config>", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ListRead, ACommentInTheListIsNoEntry)
+{
+    installBytes(WithList("<!--first--><A>1</A><!--between--><?pi x?><B>2</B><!--last-->"));
+    MaterialTable table;
+    ASSERT_TRUE(read(table));
+    EXPECT_EQ(table, Table({{"A", "1"}, {"B", "2"}}));
+    installBytes(WithList("<!--only a comment-->"));
+    EXPECT_FALSE(read(table));
+}
+
+// ---------------------------------------------------------------------------------
+// Long lists: written in pieces, every piece must land
+
+class LongList : public ListSave, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LongList, RoundTripsWhole)
+{
+    const int n = GetParam();
+    install("three_entries.xml");
+    MaterialTable table;
+    table.reserve(size_t(n));
+    for (int i = 0; i < n; ++i)
+        table.push_back({QStringLiteral("Materiale_%1").arg(i), QStringLiteral("0,%1").arg(i)});
+    ASSERT_TRUE(save(table));
+    EXPECT_EQ(readBack(), table);
+    const QByteArray bytes = dataBytes();
+    EXPECT_TRUE(
+        bytes.startsWith("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<Config>\r\n"));
+    EXPECT_TRUE(bytes.endsWith("   </Res>\r\n   <FatT>\r\n   </FatT>\r\n</Config>\r\n"));
+
+    // Saved again with a change at each end and one in the middle.
+    table.erase(table.begin());
+    table.erase(table.begin() + n / 2);
+    table.push_back({QStringLiteral("Ultimo"), QStringLiteral("1")});
+    ASSERT_TRUE(save(table));
+    EXPECT_EQ(readBack(), table);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LongList, ::testing::Values(3000, 100000),
+                         [](const auto& info) { return std::to_string(info.param); });
+
+// ---------------------------------------------------------------------------------
+// One size limit: a save never writes a file that the next read would refuse
+
+TEST_F(ListSave, ASaveThatWouldPassTheSizeLimitFailsAtStep4)
+{
+    install("three_entries.xml");
+    const qint64 fits = Fixture("three_entries.xml").size() + 200;
+    SetMaxDataFileSizeForTest(fits);
+    MaterialTable table = kThree;
+    table.push_back({"Lungo", QString(500, QLatin1Char('9'))});
+    expectRefused(table, 4);
+    table.back().resistivity = QStringLiteral("9");
+    clearLog();
+    EXPECT_TRUE(save(table));
+    EXPECT_LE(dataBytes().size(), fits);
+    MaterialTable back;
+    EXPECT_TRUE(read(back));
+    SetMaxDataFileSizeForTest(0);
 }

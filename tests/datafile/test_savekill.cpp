@@ -1,6 +1,6 @@
 // A save killed at any moment leaves the data file holding either the old list or the
-// new one, whole: a child process saves two lists in turn, the test kills it at random
-// moments and reads the file after each kill.
+// new one, whole, and next to no temporary file: a child process saves two lists in turn,
+// the test kills it at random moments and reads the file after each kill.
 
 #include "DataFileTest.h"
 
@@ -74,6 +74,7 @@ TEST_F(SaveKilled, LeavesTheOldOrTheNewListWhole)
     bool holdsA = true;
     int unchanged = 0;
     int changed = 0;
+    int strays = 0;
     for (int run = 0; run < 200; ++run) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -93,6 +94,9 @@ TEST_F(SaveKilled, LeavesTheOldOrTheNewListWhole)
         if (table != a && table != b)
             FAIL() << "run " << run << ": the file holds neither list (" << table.size()
                    << " rows)";
+        // An unnamed new file vanishes with the killed process; only a kill between naming
+        // it and the rename can leave one, which the next save removes.
+        strays += int(strayFiles().size());
         const bool nowA = table == a;
         ++(nowA == holdsA ? unchanged : changed);
         holdsA = nowA;
@@ -101,8 +105,12 @@ TEST_F(SaveKilled, LeavesTheOldOrTheNewListWhole)
     // and some after.
     EXPECT_GT(changed, 0);
     EXPECT_GT(unchanged, 0);
-    RecordProperty("unchanged_changed",
-                   QStringLiteral("%1/%2").arg(unchanged).arg(changed).toStdString());
+    EXPECT_LE(strays, 10);
+    ASSERT_TRUE(save(holdsA ? b : a));
+    EXPECT_TRUE(strayFiles().isEmpty()) << strayFiles().join(' ').toStdString();
+    RecordProperty(
+        "unchanged_changed_strays",
+        QStringLiteral("%1/%2/%3").arg(unchanged).arg(changed).arg(strays).toStdString());
 }
 
 #endif

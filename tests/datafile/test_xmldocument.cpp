@@ -1,5 +1,5 @@
 // The document model under the data file: what loads and what is refused, path
-// selection, text and serialised text, element names, encodings and the atomic write.
+// selection, text and serialised lines, element names, encodings and saving.
 
 #include "DataFileTest.h"
 
@@ -7,6 +7,7 @@
 #include "datafile/XmlDocument.h"
 
 #include <QDir>
+#include <QStringList>
 
 #include <string>
 
@@ -88,38 +89,23 @@ TEST(XmlDocumentLoad, MissingFileLeavesAnEmptyDocument)
     EXPECT_FALSE(doc.load(dir.path())); // a folder is not a file
 }
 
-TEST(XmlDocumentLoad, RefusesMoreThanTheLargestFileSize)
-{
-    QByteArray small = "<Config><PRG><Decimal>2</Decimal></PRG></Config>";
-    small += QByteArray(1000, ' ');
-    XmlDocument doc;
-    ASSERT_TRUE(doc.loadBytes(small)); // the same content loads when it is small
-
-    QByteArray big = small;
-    big += QByteArray(XmlDocument::kMaxFileSize + 1 - big.size(), ' ');
-    EXPECT_FALSE(doc.loadBytes(big));
-    EXPECT_TRUE(doc.childNodes().empty());
-
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("big.xml"));
-    WriteBytes(path, big);
-    EXPECT_FALSE(doc.load(path));
-    EXPECT_TRUE(doc.selectSingleNode(QStringLiteral("Config/PRG/Decimal")).isNull());
-}
-
-TEST(XmlDocumentLoad, KeepsTheDeclarationFirstAndDropsCommentsAndWhiteSpace)
+TEST(XmlDocumentLoad, KeepsTheDeclarationFirstAndCommentsButNoWhiteSpace)
 {
     XmlDocument doc;
     ASSERT_TRUE(doc.loadBytes(Fixture("messy.xml")));
     const std::vector<XmlNode> top = doc.childNodes();
-    EXPECT_EQ(Names(top), QStringList({"xml", "Config"}));
-    ASSERT_EQ(top.size(), 2u);
+    EXPECT_EQ(Names(top), QStringList({"xml", "#comment", "Config"}));
+    ASSERT_EQ(top.size(), 3u);
     EXPECT_FALSE(top[0].isElement());
-    EXPECT_TRUE(top[1].isElement());
-    EXPECT_EQ(Names(top[1].childNodes()), QStringList({"PRG", "Res", "FatT", "Res"}));
+    EXPECT_TRUE(top[2].isElement());
+    EXPECT_EQ(doc.rootElement(), top[2]);
+    EXPECT_EQ(Names(top[2].childNodes()), QStringList({"PRG", "Res", "FatT", "Res"}));
     const XmlNode res = doc.selectSingleNode(QStringLiteral("Config/Res"));
-    EXPECT_EQ(Names(res.childNodes()), QStringList({"NiCr_80_20", "Obsoleto", "#cdata-section",
-                                                    "Strano", QString::fromUtf8("Resistività")}));
+    EXPECT_EQ(Names(res.childNodes()),
+              QStringList({"#comment", "NiCr_80_20", "Obsoleto", "#cdata-section", "Strano",
+                           QString::fromUtf8("Resistività")}));
+    EXPECT_EQ(Names(res.childElements()),
+              QStringList({"NiCr_80_20", "Obsoleto", "Strano", QString::fromUtf8("Resistività")}));
 }
 
 TEST(XmlDocumentLoad, DeepNestingNeitherCrashesNorLosesText)
@@ -129,8 +115,13 @@ TEST(XmlDocumentLoad, DeepNestingNeitherCrashesNorLosesText)
     const XmlNode prg = doc.selectSingleNode(QStringLiteral("Config/PRG"));
     ASSERT_FALSE(prg.isNull());
     EXPECT_EQ(prg.text(), QStringLiteral("x"));
-    // "<a>" and "</a>" per level, the x, and "<PRG>\r\n\t" ... "\r\n</PRG>" around them.
-    EXPECT_EQ(prg.xml().size(), 100000 * 7 + 1 + 16);
+    qsizetype length = 0;
+    EXPECT_EQ(prg.forEachInnerLine([&](const XmlNode::InnerLine& line) {
+        length = line.line.size();
+        return true;
+    }),
+              3);
+    EXPECT_EQ(length, 2 + 100000 * 7 + 1); // "\n\t", "<a>" and "</a>" per level, the x
     EXPECT_TRUE(doc.selectSingleNode(QStringLiteral("Config/PRG/Decimal")).isNull());
 }
 
@@ -165,7 +156,7 @@ TEST(XmlDocumentPath, StartsAtTheRootElementAndMatchesNamesExactly)
 TEST(XmlNodeText, ConcatenatesEveryTextBelow)
 {
     XmlDocument doc;
-    ASSERT_TRUE(doc.loadBytes("<a>x<b>y<c>z</c></b><![CDATA[w&]]><d/>&amp;</a>"));
+    ASSERT_TRUE(doc.loadBytes("<a>x<b>y<c>z</c></b><![CDATA[w&]]><!--no--><d/>&amp;</a>"));
     EXPECT_EQ(doc.selectSingleNode(QStringLiteral("a")).text(), QStringLiteral("xyzw&&"));
     EXPECT_EQ(doc.selectSingleNode(QStringLiteral("a/d")).text(), QString());
 }
@@ -173,119 +164,105 @@ TEST(XmlNodeText, ConcatenatesEveryTextBelow)
 TEST(XmlNodeText, SetTextReplacesTheWholeContent)
 {
     XmlDocument doc;
-    ASSERT_TRUE(doc.loadBytes("<a>x<b>y</b><c/></a>"));
-    XmlNode a = doc.selectSingleNode(QStringLiteral("a"));
-    const XmlNode b = doc.selectSingleNode(QStringLiteral("a/b"));
+    ASSERT_TRUE(doc.loadBytes("<Config><a>x<b>y</b><c/></a></Config>"));
+    XmlNode a = doc.selectSingleNode(QStringLiteral("Config/a"));
     a.setText(QStringLiteral("1<2"));
     EXPECT_EQ(a.text(), QStringLiteral("1<2"));
-    EXPECT_EQ(a.xml(), QStringLiteral("<a>1&lt;2</a>"));
-    EXPECT_EQ(b.nodeName(), QStringLiteral("b")); // a replaced child is still a valid handle
+    EXPECT_EQ(Names(a.childNodes()), QStringList({"#text"}));
+    EXPECT_TRUE(doc.selectSingleNode(QStringLiteral("Config/a/b")).isNull());
     a.setText(QString());
-    EXPECT_EQ(a.xml(), QStringLiteral("<a/>"));
-}
-
-struct XmlCase {
-    const char* name;
-    QByteArray document;
-    const char* path;
-    QString expected;
-};
-
-class SerialisedText : public ::testing::TestWithParam<XmlCase> {};
-
-TEST_P(SerialisedText, HasTheLineLayoutTheListReaderNeeds)
-{
-    XmlDocument doc;
-    ASSERT_TRUE(doc.loadBytes(GetParam().document));
-    const XmlNode node = doc.selectSingleNode(QString::fromUtf8(GetParam().path));
-    ASSERT_FALSE(node.isNull());
-    EXPECT_EQ(node.xml(), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, SerialisedText,
-    ::testing::Values(
-        XmlCase{
-            "ChildrenOnLinesOfTheirOwn",
-            "<Config><Res>\n  <A>1.5</A>\n  <B x=\"q&quot;\">2</B>\n  <C/><D></D>\n</Res></Config>",
-            "Config/Res",
-            "<Res>\r\n\t<A>1.5</A>\r\n\t<B x=\"q&quot;\">2</B>\r\n\t<C/>\r\n\t<D/>\r\n</Res>"},
-        XmlCase{"EmptyElementInShortForm", "<Config><Res>\r\n   </Res></Config>", "Config/Res",
-                "<Res/>"},
-        XmlCase{"TextOnlyOnOneLine", "<Config><Res>abc</Res></Config>", "Config/Res",
-                "<Res>abc</Res>"},
-        XmlCase{"TextEscaped", "<Config><Res><A>&amp;&lt;&gt;\"'</A></Res></Config>", "Config/Res",
-                "<Res>\r\n\t<A>&amp;&lt;&gt;\"'</A>\r\n</Res>"},
-        XmlCase{"CarriageReturnKeptOffTheLineBreaks",
-                "<Config><Res><A>1&#13;2</A><B>3</B></Res></Config>", "Config/Res",
-                "<Res>\r\n\t<A>1&#13;2</A>\r\n\t<B>3</B>\r\n</Res>"},
-        XmlCase{"NestedChildRaw", "<Config><Res><A> <B>1</B> <C>2</C> </A></Res></Config>",
-                "Config/Res", "<Res>\r\n\t<A><B>1</B><C>2</C></A>\r\n</Res>"},
-        XmlCase{"MixedContentEachChildOnItsLine", "<Config><Res>t<A>1</A></Res></Config>",
-                "Config/Res", "<Res>\r\n\tt\r\n\t<A>1</A>\r\n</Res>"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// The line-by-line form must give exactly the lines of xml(): the list reader relies on it.
-class InnerLines : public ::testing::TestWithParam<XmlCase> {};
-
-TEST_P(InnerLines, AreTheLinesOfTheSerialisedText)
-{
-    XmlDocument doc;
-    ASSERT_TRUE(doc.loadBytes(GetParam().document));
-    const XmlNode node = doc.selectSingleNode(QString::fromUtf8(GetParam().path));
-    ASSERT_FALSE(node.isNull());
-    const QStringList lines = node.xml().split(QLatin1Char('\r'));
-    QStringList inner;
-    int plain = 0;
-    const qsizetype count = node.forEachInnerLine([&](const XmlNode::InnerLine& line) {
-        if (line.plain) {
-            ++plain;
-            const QString name = QString::fromUtf8(line.name);
-            inner << "\n\t<" + name + ">" + QString::fromUtf8(line.text) + "</" + name + ">";
-        } else {
-            inner << QString::fromUtf8(line.line);
-        }
-        return true;
-    });
-    EXPECT_EQ(count, lines.size());
-    EXPECT_EQ(inner, lines.mid(1, lines.size() - 2));
-    EXPECT_EQ(plain, GetParam().expected.toInt()) << "entries handed over as name and text";
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Documents, InnerLines,
-    ::testing::Values(
-        XmlCase{"PlainEntries", Fixture("three_entries.xml"), "Config/Res", "3"},
-        XmlCase{"Latin1Names", Fixture("latin1_name.xml"), "Config/Res", "2"},
-        XmlCase{"WhatIsNotPlain",
-                "<Config><Res><A>1</A><B x=\"1\">2</B><C/><D>1/D</D><E>&amp;</E><F>\t1</F>"
-                "<G><H>1</H></G><I>1<![CDATA[2]]></I><J><![CDATA[3]]></J>t</Res></Config>",
-                "Config/Res", "1"},
-        XmlCase{"CarriageReturnInText", "<Config><Res><A>1&#13;2</A></Res></Config>", "Config/Res",
-                "0"},
-        XmlCase{"NoChildElement", "<Config><Res>text</Res></Config>", "Config/Res", "0"},
-        XmlCase{"NoChildAtAll", "<Config><Res/></Config>", "Config/Res", "0"},
-        XmlCase{"NotAnElement", "<Config><Res><![CDATA[x]]></Res></Config>", "Config/Res", "0"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(SerialisedText, ACdataSectionNeverBreaksTheLine)
-{
-    XmlDocument doc;
-    ASSERT_TRUE(doc.loadBytes("<Config><Res><A><![CDATA[x]]></A></Res></Config>"));
-    XmlNode cdata = doc.selectSingleNode(QStringLiteral("Config/Res/A")).childNodes().at(0);
-    cdata.setText(QStringLiteral("x\ry]]>z"));
-    const QString xml = doc.selectSingleNode(QStringLiteral("Config/Res")).xml();
-    EXPECT_EQ(xml,
-              QStringLiteral("<Res>\r\n\t<A><![CDATA[x]]>&#13;<![CDATA[y]]]]><![CDATA[>z]]></A>"
-                             "\r\n</Res>"));
-    // Read back, the sections give the same text.
-    XmlDocument again;
-    ASSERT_TRUE(again.loadBytes(xml.toUtf8()));
-    EXPECT_EQ(again.selectSingleNode(QStringLiteral("Res/A")).text(), QStringLiteral("x\ry]]>z"));
+    EXPECT_TRUE(a.childNodes().empty());
 }
 
 // ---------------------------------------------------------------------------------
-// Element names, creating, appending, removing
+// The serialised lines the list reader cuts
+
+struct LinesCase {
+    const char* name;
+    QByteArray list; // the content of <Res>
+    qsizetype count; // lines of the serialised text
+    QStringList inner;
+    int plain; // entries handed over as name and text
+};
+
+class InnerLines : public ::testing::TestWithParam<LinesCase> {};
+
+// Both forms of a loaded document give the same lines.
+TEST_P(InnerLines, AreTheChildrenEachOnALineOfItsOwn)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lines.xml"));
+    WriteBytes(path, "<Config><Res>" + GetParam().list + "</Res></Config>");
+    for (const XmlDocument::Form form : {XmlDocument::Form::Full, XmlDocument::Form::Compact}) {
+        XmlDocument doc;
+        ASSERT_TRUE(doc.load(path, form));
+        const XmlNode node = doc.selectSingleNode(QStringLiteral("Config/Res"));
+        ASSERT_FALSE(node.isNull());
+        QStringList inner;
+        int plain = 0;
+        const qsizetype count = node.forEachInnerLine([&](const XmlNode::InnerLine& line) {
+            if (line.plain) {
+                ++plain;
+                const QString name = QString::fromUtf8(line.name);
+                inner << "\n\t<" + name + ">" + QString::fromUtf8(line.text) + "</" + name + ">";
+            } else {
+                inner << QString::fromUtf8(line.line);
+            }
+            return true;
+        });
+        const bool compact = form == XmlDocument::Form::Compact;
+        EXPECT_EQ(count, GetParam().count) << "compact " << compact;
+        EXPECT_EQ(inner, GetParam().inner) << "compact " << compact;
+        EXPECT_EQ(plain, GetParam().plain) << "compact " << compact;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, InnerLines,
+    ::testing::Values(
+        LinesCase{"ChildrenOnLinesOfTheirOwn",
+                  "\n  <A>1.5</A>\n  <B x=\"q&quot;\">2</B>\n  <C/><D></D>\n",
+                  6,
+                  {"\n\t<A>1.5</A>", "\n\t<B x=\"q&quot;\">2</B>", "\n\t<C/>", "\n\t<D/>"},
+                  1},
+        LinesCase{"CommentsAndInstructionsAreNoLines",
+                  "<!--a--><A>1</A><?pi x?><B>2</B><!--b-->",
+                  4,
+                  {"\n\t<A>1</A>", "\n\t<B>2</B>"},
+                  2},
+        LinesCase{"EmptyListOnOneLine", "\r\n   ", 1, {}, 0},
+        LinesCase{"TextOnlyOnOneLine", "abc", 1, {}, 0},
+        LinesCase{"OnlyACommentOnOneLine", "<!--x-->", 1, {}, 0},
+        LinesCase{"TextEscaped", "<A>&amp;&lt;&gt;\"'</A>", 3, {"\n\t<A>&amp;&lt;&gt;\"'</A>"}, 0},
+        LinesCase{"CarriageReturnKeptOffTheLineBreaks",
+                  "<A>1&#13;2</A><B>3</B>",
+                  4,
+                  {"\n\t<A>1&#13;2</A>", "\n\t<B>3</B>"},
+                  1},
+        LinesCase{
+            "NestedChildRaw", "<A> <B>1</B> <C>2</C> </A>", 3, {"\n\t<A><B>1</B><C>2</C></A>"}, 0},
+        LinesCase{"MixedContentEachChildOnItsLine", "t<A>1</A>", 4, {"\n\tt", "\n\t<A>1</A>"}, 1},
+        LinesCase{"WhatIsNotPlain",
+                  "<A>1</A><D>1/D</D><F>\t1</F><I>1<![CDATA[2]]></I><J><![CDATA[3]]></J>",
+                  7,
+                  {"\n\t<A>1</A>", "\n\t<D>1/D</D>", "\n\t<F>\t1</F>", "\n\t<I>1<![CDATA[2]]></I>",
+                   "\n\t<J><![CDATA[3]]></J>"},
+                  1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(InnerLines, StopWhenAskedTo)
+{
+    XmlDocument doc;
+    ASSERT_TRUE(doc.loadBytes(Fixture("three_entries.xml")));
+    int seen = 0;
+    EXPECT_EQ(doc.selectSingleNode(QStringLiteral("Config/Res"))
+                  .forEachInnerLine([&](const XmlNode::InnerLine&) { return ++seen < 2; }),
+              -1);
+    EXPECT_EQ(seen, 2);
+}
+
+// ---------------------------------------------------------------------------------
+// Element names, appending, removing
 
 struct NameCase {
     const char* name;
@@ -301,9 +278,9 @@ TEST_P(ElementName, FollowsXmlNamesWithoutColon)
     XmlDocument doc;
     ASSERT_TRUE(doc.loadBytes("<Config/>"));
     if (GetParam().valid)
-        EXPECT_EQ(doc.createElement(GetParam().text).nodeName(), GetParam().text);
+        EXPECT_EQ(doc.rootElement().appendElement(GetParam().text).nodeName(), GetParam().text);
     else
-        EXPECT_THROW(doc.createElement(GetParam().text), Failure);
+        EXPECT_THROW(doc.rootElement().appendElement(GetParam().text), Failure);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -334,107 +311,117 @@ TEST(XmlNodeTree, AppendsLastAndRemovesOnlyItsOwnChildren)
     ASSERT_TRUE(
         doc.loadBytes("<Config><Res><A>1</A><B>2</B></Res><Other><C>3</C></Other></Config>"));
     XmlNode res = doc.selectSingleNode(QStringLiteral("Config/Res"));
-    XmlNode other = doc.selectSingleNode(QStringLiteral("Config/Other"));
-    XmlNode a = doc.selectSingleNode(QStringLiteral("Config/Res/A"));
+    const XmlNode a = doc.selectSingleNode(QStringLiteral("Config/Res/A"));
     const XmlNode c = doc.selectSingleNode(QStringLiteral("Config/Other/C"));
 
-    XmlNode n = doc.createElement(QStringLiteral("N"));
-    n.setText(QStringLiteral("9"));
-    res.appendChild(n);
+    res.appendElement(QStringLiteral("N")).setText(QStringLiteral("9"));
     EXPECT_EQ(Names(res.childNodes()), QStringList({"A", "B", "N"}));
+    EXPECT_EQ(doc.selectSingleNode(QStringLiteral("Config/Res/N")).text(), QStringLiteral("9"));
 
     EXPECT_THROW(res.removeChild(c), Failure);
     res.removeChild(a);
     EXPECT_EQ(Names(res.childNodes()), QStringList({"B", "N"}));
-    EXPECT_THROW(res.removeChild(a), Failure); // no longer a child
-    EXPECT_EQ(a.text(), QStringLiteral("1"));  // but still a valid handle
-    other.appendChild(a);
-    EXPECT_EQ(Names(other.childNodes()), QStringList({"C", "A"}));
-
-    XmlNode config = doc.selectSingleNode(QStringLiteral("Config"));
-    EXPECT_THROW(res.appendChild(config), Failure); // an ancestor cannot become a child
-    EXPECT_THROW(XmlNode().appendChild(n), Failure);
-}
-
-TEST(XmlNodeTree, UnattachedElementsAreNotPartOfTheDocument)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("out.xml"));
-    XmlDocument doc;
-    ASSERT_TRUE(doc.loadBytes(Fixture("three_entries.xml")));
-    XmlNode res = doc.selectSingleNode(QStringLiteral("Config/Res"));
-    doc.createElement(QStringLiteral("Loose")).setText(QStringLiteral("1"));
-    res.removeChild(doc.selectSingleNode(QStringLiteral("Config/Res/FeCrAl")));
-    EXPECT_EQ(Names(doc.childNodes()), QStringList({"xml", "Config"}));
-    doc.save(path);
-    const QByteArray saved = ReadBytes(path);
-    EXPECT_FALSE(saved.contains("Loose"));
-    EXPECT_FALSE(saved.contains("FeCrAl"));
-    XmlDocument again;
-    ASSERT_TRUE(again.load(path));
-    EXPECT_EQ(Names(again.childNodes()), QStringList({"xml", "Config"}));
-    EXPECT_EQ(Names(again.selectSingleNode(QStringLiteral("Config/Res")).childNodes()),
-              QStringList({"NiCr_80_20", "Constantana"}));
+    EXPECT_EQ(Names(doc.selectSingleNode(QStringLiteral("Config/Other")).childNodes()),
+              QStringList({"C"}));
+    EXPECT_THROW(XmlNode().appendElement(QStringLiteral("N")), Failure);
 }
 
 // ---------------------------------------------------------------------------------
-// Encodings and saving
+// Saving: the file's encoding, nothing it cannot write back exactly
 
-TEST(XmlDocumentEncoding, NamesTheDeclaredEncodingInLowerCase)
-{
-    XmlDocument doc;
-    ASSERT_TRUE(doc.loadBytes(Fixture("latin1_name.xml")));
-    EXPECT_EQ(doc.declaredEncoding(), QStringLiteral("iso-8859-1"));
-    ASSERT_TRUE(doc.loadBytes("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\xE0</a>"));
-    EXPECT_EQ(doc.declaredEncoding(), QStringLiteral("iso-8859-1"));
-    EXPECT_EQ(doc.selectSingleNode(QStringLiteral("a")).text(), QString::fromUtf8("à"));
-    ASSERT_TRUE(doc.loadBytes("<a>\xC3\xA0</a>"));
-    EXPECT_EQ(doc.declaredEncoding(), QStringLiteral("utf-8"));
-    EXPECT_EQ(doc.selectSingleNode(QStringLiteral("a")).text(), QString::fromUtf8("à"));
-}
+class XmlDocumentSave : public ::testing::Test {
+protected:
+    QByteArray saved(const QByteArray& input, const char* path = nullptr,
+                     const QString& value = QString())
+    {
+        XmlDocument doc;
+        EXPECT_TRUE(doc.loadBytes(input));
+        if (path)
+            doc.selectSingleNode(QString::fromUtf8(path)).setText(value);
+        doc.save(out());
+        return ReadBytes(out());
+    }
+    QString out() const { return dir_.filePath(QStringLiteral("out.xml")); }
+    QTemporaryDir dir_;
+};
 
-TEST(XmlDocumentSave, Latin1StaysLatin1)
+TEST_F(XmlDocumentSave, Latin1StaysLatin1)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("out.xml"));
-    XmlDocument doc;
-    ASSERT_TRUE(doc.loadBytes(Fixture("latin1_name.xml")));
-    ASSERT_FALSE(doc.selectSingleNode(QString::fromUtf8("Config/Res/Resistività")).isNull());
-    doc.save(path);
-    const QByteArray saved = ReadBytes(path);
-    EXPECT_TRUE(saved.contains("<Resistivit\xE0>"));
-    EXPECT_FALSE(saved.contains("\xC3\xA0"));
-    EXPECT_TRUE(saved.startsWith("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>"));
+    const QByteArray bytes = saved(Fixture("latin1_name.xml"), "Config/PRG/Decimal", "è");
+    EXPECT_TRUE(bytes.contains("<Resistivit\xE0>"));
+    EXPECT_TRUE(bytes.contains("<Decimal>\xE8</Decimal>"));
+    EXPECT_FALSE(bytes.contains("\xC3"));
+    EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>"));
     XmlDocument again;
-    ASSERT_TRUE(again.load(path));
+    ASSERT_TRUE(again.load(out()));
     EXPECT_FALSE(again.selectSingleNode(QString::fromUtf8("Config/Res/Resistività")).isNull());
 }
 
-TEST(XmlDocumentSave, Utf8StaysUtf8)
+TEST_F(XmlDocumentSave, Utf8StaysUtf8)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("out.xml"));
-    XmlDocument doc;
-    ASSERT_TRUE(doc.loadBytes(Fixture("utf8_names.xml")));
-    doc.save(path);
-    const QByteArray saved = ReadBytes(path);
-    EXPECT_TRUE(saved.contains("<\xCE\xA9mega>"));
-    EXPECT_TRUE(saved.contains("<Resistivit\xC3\xA0>"));
+    const QByteArray bytes = saved(Fixture("utf8_names.xml"));
+    EXPECT_TRUE(bytes.contains("<\xCE\xA9mega>"));
+    EXPECT_TRUE(bytes.contains("<Resistivit\xC3\xA0>"));
 }
 
-TEST(XmlDocumentSave, ACharacterLatin1CannotHoldLeavesTheFileAlone)
+TEST_F(XmlDocumentSave, KeepsCommentsAndInstructionsWhereTheyWere)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("out.xml"));
-    const QByteArray old = Fixture("three_entries.xml");
-    WriteBytes(path, old);
-    XmlDocument doc;
-    ASSERT_TRUE(doc.load(path));
-    doc.selectSingleNode(QStringLiteral("Config/PRG/Decimal")).setText(QString::fromUtf8("Ω"));
-    EXPECT_THROW(doc.save(path), Failure);
-    EXPECT_EQ(ReadBytes(path), old);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"out.xml"}));
+    const QByteArray bytes =
+        saved("<?xml version=\"1.0\"?>\n<!--top--><Config><?app keep?><PRG><!--in--><Decimal>2"
+              "</Decimal></PRG><Res><A>1</A><!--list--></Res></Config>\n<!--after-->",
+              "Config/PRG/Decimal", "3");
+    XmlDocument again;
+    ASSERT_TRUE(again.loadBytes(bytes));
+    EXPECT_EQ(Names(again.childNodes()), QStringList({"xml", "#comment", "Config", "#comment"}));
+    EXPECT_EQ(Names(again.rootElement().childNodes()), QStringList({"app", "PRG", "Res"}));
+    EXPECT_EQ(Names(again.selectSingleNode(QStringLiteral("Config/PRG")).childNodes()),
+              QStringList({"#comment", "Decimal"}));
+    EXPECT_TRUE(bytes.contains("<!--list-->"));
+    EXPECT_TRUE(bytes.contains("<?app keep?>"));
+    EXPECT_EQ(again.selectSingleNode(QStringLiteral("Config/PRG/Decimal")).text(),
+              QStringLiteral("3"));
 }
+
+struct UnsavableCase {
+    const char* name;
+    QByteArray input;
+    QString value; // for Config/PRG/Decimal
+};
+
+class XmlDocumentSaveRefused : public XmlDocumentSave,
+                               public ::testing::WithParamInterface<UnsavableCase> {};
+
+// Bytes the file's encoding cannot decode, or characters it cannot hold, are never
+// replaced by something else: the save fails and the old file stays as it was.
+TEST_P(XmlDocumentSaveRefused, LeavesTheOldFileByteForByte)
+{
+    const QByteArray old = "old bytes";
+    WriteBytes(out(), old);
+    XmlDocument doc;
+    ASSERT_TRUE(doc.loadBytes(GetParam().input));
+    doc.selectSingleNode(QStringLiteral("Config/PRG/Decimal")).setText(GetParam().value);
+    EXPECT_THROW(doc.save(out()), Failure);
+    EXPECT_EQ(ReadBytes(out()), old);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"out.xml"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, XmlDocumentSaveRefused,
+    ::testing::Values(
+        UnsavableCase{"Latin1CannotHoldOmega", Fixture("three_entries.xml"),
+                      QString::fromUtf8("Ω")},
+        UnsavableCase{"DeclaredUtf8HoldingALatin1Byte",
+                      "<?xml version=\"1.0\" encoding=\"utf-8\"?><Config><PRG><Decimal>2"
+                      "</Decimal></PRG><Res><Resistivit\xE0>1</Resistivit\xE0></Res></Config>",
+                      "3"},
+        UnsavableCase{"NoDeclarationHoldingALatin1Byte",
+                      "<Config><PRG><Decimal>2</Decimal><WriteLog>\xE8</WriteLog></PRG></Config>",
+                      "3"},
+        UnsavableCase{"AnEncodingOnlyAsciiOfWhichIsKnown",
+                      "<?xml version=\"1.0\" encoding=\"windows-1252\"?><Config><PRG><Decimal>2"
+                      "</Decimal></PRG></Config>",
+                      QString::fromUtf8("è")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(XmlText, EscapesAmpersandAndAngleBracketsOnly)
 {
@@ -445,72 +432,33 @@ TEST(XmlText, EscapesAmpersandAndAngleBracketsOnly)
     EXPECT_EQ(EscapeXmlText(QString()), QString());
 }
 
-TEST(XmlText, Latin1StrictRefusesWhatLatin1CannotHold)
-{
-    EXPECT_EQ(ToLatin1Strict(QString::fromUtf8("Resistività ÿ")),
-              QByteArray("Resistivit\xE0 \xFF"));
-    EXPECT_EQ(ToLatin1Strict(QString()), QByteArray());
-    EXPECT_THROW(ToLatin1Strict(QString::fromUtf8("0,1 Ω")), Failure);
-    EXPECT_THROW(ToLatin1Strict(QString::fromUtf8("€")), Failure);
-    EXPECT_THROW(ToLatin1Strict(QString::fromUtf8("\U0001F600")), Failure);
-}
-
 // ---------------------------------------------------------------------------------
-// Atomic write
+// One size limit for reading and for writing
 
-TEST(AtomicWrite, ReplacesTheWholeFile)
+class SizeLimit : public XmlDocumentSave {
+protected:
+    void TearDown() override { SetMaxDataFileSizeForTest(0); }
+};
+
+TEST_F(SizeLimit, IsAtLeast256MiB)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("f.xml"));
-    WriteBytes(path, QByteArray(5000, 'x'));
-    WriteFileAtomically(path, "short");
-    EXPECT_EQ(ReadBytes(path), QByteArray("short"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"f.xml"}));
+    EXPECT_GE(MaxDataFileSize(), qint64(256) * 1024 * 1024);
 }
 
-TEST(AtomicWrite, AFolderThatCannotBeWrittenThrows)
+TEST_F(SizeLimit, AFileOneByteOverItNeitherLoadsNorIsWritten)
 {
-    QTemporaryDir dir;
-    const QString notAFolder = dir.filePath(QStringLiteral("plain"));
-    WriteBytes(notAFolder, "x");
-    EXPECT_THROW(WriteFileAtomically(notAFolder + QStringLiteral("/f.xml"), "data"), Failure);
-    EXPECT_EQ(ReadBytes(notAFolder), QByteArray("x"));
-}
+    const QByteArray small = "<Config><PRG><Decimal>2</Decimal></PRG></Config>";
+    SetMaxDataFileSizeForTest(small.size() + 10);
+    XmlDocument doc;
+    ASSERT_TRUE(doc.loadBytes(small + QByteArray(10, ' ')));
+    EXPECT_FALSE(doc.loadBytes(small + QByteArray(11, ' ')));
+    WriteBytes(out(), small + QByteArray(11, ' '));
+    EXPECT_FALSE(doc.load(out()));
+    EXPECT_FALSE(doc.loadFor(out(), QStringLiteral("Config/PRG/Decimal")));
 
-TEST(AtomicWrite, AWriterLeftUncommittedLeavesTheOldFile)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("f.xml"));
-    WriteBytes(path, "old");
-    {
-        AtomicFileWriter writer(path);
-        writer.write("new content");
-    }
-    EXPECT_EQ(ReadBytes(path), QByteArray("old"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"f.xml"}));
-
-    AtomicFileWriter writer(path);
-    writer.write("new ");
-    writer.write("content");
-    EXPECT_EQ(ReadBytes(path), QByteArray("old"));
-    writer.commit();
-    EXPECT_EQ(ReadBytes(path), QByteArray("new content"));
-    EXPECT_THROW(writer.write("more"), Failure);
+    // Saved as pugixml lays it out, the document is larger than the limit: refused.
+    ASSERT_TRUE(doc.loadBytes(small));
+    doc.selectSingleNode(QStringLiteral("Config/PRG/Decimal")).setText(QString(40, 'x'));
+    EXPECT_THROW(doc.save(out()), Failure);
+    EXPECT_EQ(ReadBytes(out()), small + QByteArray(11, ' '));
 }
-
-#ifndef _WIN32
-TEST(AtomicWrite, AFullDiskThrowsAndKeepsTheOldFile)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("f.xml"));
-    const QByteArray old(300, 'o');
-    WriteBytes(path, old);
-    {
-        FileSizeLimit full(100);
-        ASSERT_TRUE(full.ok());
-        EXPECT_THROW(WriteFileAtomically(path, QByteArray(1000, 'n')), Failure);
-    }
-    EXPECT_EQ(ReadBytes(path), old);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"f.xml"}));
-}
-#endif

@@ -241,18 +241,115 @@ TEST_F(XmlValue, AFullDiskLeavesTheFileByteForByte)
     EXPECT_TRUE(strayFiles().isEmpty());
 }
 
-TEST_F(XmlValue, AnUnwritableFolderLeavesTheFileByteForByte)
-{
-    install("three_entries.xml");
-    const QByteArray old = dataBytes();
-    bool result = true;
-    {
-        UnwritableFolder locked(folder());
-        if (!locked.ok())
-            GTEST_SKIP() << "this file system lets root write everywhere";
-        result = set("Config/PRG/Decimal", QStringLiteral("3"));
-    }
-    EXPECT_FALSE(result);
-    EXPECT_EQ(dataBytes(), old);
-}
 #endif
+
+TEST_F(XmlValue, ABytePastTheFilesEncodingIsNeverReplaced)
+{
+    installBytes(
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Config><PRG><WriteLog>1</WriteLog>"
+        "<Decimal>2</Decimal></PRG><Res><Resistivit\xE8>1</Resistivit\xE8></Res></Config>");
+    const QByteArray old = dataBytes();
+    QString reason;
+    EXPECT_FALSE(SetXmlValue(folder(), DataFileName(), "Config/PRG/Decimal", "3", &reason));
+    EXPECT_EQ(dataBytes(), old);
+    EXPECT_TRUE(reason.contains(QLatin1String("encoding"))) << reason.toStdString();
+    EXPECT_TRUE(strayFiles().isEmpty());
+}
+
+TEST_F(XmlValue, CommentsAndInstructionsOfAHandEditedFileSurvive)
+{
+    install("messy.xml");
+    MaterialTable before;
+    ASSERT_TRUE(read(before));
+    ASSERT_TRUE(set("Config/PRG/Decimal", QStringLiteral("3")));
+    const QByteArray bytes = dataBytes();
+    EXPECT_TRUE(bytes.contains("<!-- edited by hand -->"));
+    EXPECT_TRUE(bytes.contains("<!-- materials -->"));
+    EXPECT_TRUE(bytes.indexOf("<!-- edited by hand -->") < bytes.indexOf("<Config"));
+    MaterialTable after;
+    ASSERT_TRUE(read(after));
+    EXPECT_EQ(after, before);
+    QString value;
+    ASSERT_TRUE(get("Config/PRG/Decimal", value));
+    EXPECT_EQ(value, QStringLiteral("3"));
+}
+
+// ---------------------------------------------------------------------------------
+// The settings read at start-up looks at the start of the file only, when that is enough
+
+namespace {
+
+// A list of n entries, enough to put the rest of the file past the first reads.
+QByteArray Entries(int n)
+{
+    QByteArray entries;
+    for (int i = 0; i < n; ++i)
+        entries += "<Materiale_" + QByteArray::number(i) + ">0.5</Materiale_" +
+                   QByteArray::number(i) + ">\r\n";
+    return entries;
+}
+
+const QByteArray kHead = "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<Config>";
+
+} // namespace
+
+struct SettingsCase {
+    const char* name;
+    QByteArray file;
+    bool found;
+    const char* decimal;
+};
+
+class SettingsRead : public XmlValue, public ::testing::WithParamInterface<SettingsCase> {};
+
+TEST_P(SettingsRead, GivesTheFirstDecimalOfTheFile)
+{
+    installBytes(GetParam().file);
+    QString value = QStringLiteral("stale");
+    EXPECT_EQ(get("Config/PRG/Decimal", value), GetParam().found);
+    EXPECT_EQ(value, QString::fromUtf8(GetParam().decimal));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsRead,
+    ::testing::Values(
+        SettingsCase{"ALongListBehind",
+                     kHead + "<PRG><Decimal>2</Decimal></PRG><Res>" + Entries(100000) +
+                         "</Res></Config>",
+                     true, "2"},
+        // The list is read, and refused, by the list read alone.
+        SettingsCase{"DamagedOnlyAfterTheSettings",
+                     kHead + "<PRG><Decimal>2</Decimal></PRG><Res>" + Entries(1000) +
+                         "<A>1</B></Res>",
+                     true, "2"},
+        SettingsCase{"DamagedInsideTheSettings",
+                     kHead + "<PRG><Decimal>2</Decimal><x></PRG><Res>" + Entries(1000) +
+                         "</Res></Config>",
+                     false, ""},
+        SettingsCase{"TheEndTagInACommentFirst",
+                     kHead + "<!-- </PRG> --><PRG><Decimal>3</Decimal></PRG><Res>" + Entries(1000) +
+                         "</Res></Config>",
+                     true, "3"},
+        SettingsCase{"TheEndTagOfAnInnerPRGFirst",
+                     kHead +
+                         "<PRG><X><PRG/></X><Decimal>5</Decimal><X><PRG></PRG></X></PRG>"
+                         "<Res>" +
+                         Entries(1000) + "</Res></Config>",
+                     true, "5"},
+        SettingsCase{"SettingsFarBehindTheList",
+                     kHead + "<Res>" + Entries(20000) +
+                         "</Res><PRG><Decimal>4</Decimal></PRG></Config>",
+                     true, "4"},
+        SettingsCase{"TwoSettingsSectionsTheSecondAfterTheList",
+                     kHead + "<PRG><WriteLog>1</WriteLog></PRG><Res>" + Entries(1000) +
+                         "</Res><PRG><Decimal>6</Decimal></PRG></Config>",
+                     true, "6"},
+        SettingsCase{"ADoctypeFirst",
+                     "<!DOCTYPE Config>" + kHead.mid(kHead.indexOf("<Config>")) +
+                         "<PRG><Decimal>2</Decimal></PRG><Res>" + Entries(1000) + "</Res></Config>",
+                     false, ""},
+        SettingsCase{"AnotherRoot",
+                     "<Other><PRG><Decimal>2</Decimal></PRG><Res>" + Entries(1000) +
+                         "</Res></Other>",
+                     false, ""}),
+    [](const auto& info) { return std::string(info.param.name); });

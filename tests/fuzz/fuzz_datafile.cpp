@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the data-file operations as Prog_Data.xml and checks what must
-// hold for any file: the list read gives what the plain line-by-line reading of the list's
-// serialised text gives, and a list save either leaves the file byte for byte as it was or
-// leaves a file that parses and holds exactly the entries the save rules call for.
+// hold for any file: the settings read agrees with the whole file, the list read gives
+// what the plain line-by-line reading of the list's serialised text gives, a list save
+// either leaves the file byte for byte as it was or changes the list it was given by the
+// save rules and nothing else into the list, and a settings save either changes nothing or
+// changes the value without touching the list.
 
 #include "common/AppState.h"
 #include "common/modFunction.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -46,18 +49,29 @@ QByteArray ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The list read done the plain way, on the whole serialised text: -1 when no list element
-// matched, 0 when it did not read, 1 when it did.
+// The list read done the plain way: every line of the list's serialised text cut by the
+// rule, a plain entry's too. -1 when no list element matched, 0 when it did not read, 1
+// when it did.
 int ReferenceRead(const XmlDocument& doc, MaterialTable& rows)
 {
     const std::vector<XmlNode> lists = doc.selectNodes(QStringLiteral("Config/Res"));
     if (lists.empty())
         return -1;
-    const QStringList lines = lists.back().xml().split(QLatin1Char('\r'));
-    if (lines.size() < 3)
+    QStringList lines;
+    const qsizetype count = lists.back().forEachInnerLine([&](const XmlNode::InnerLine& line) {
+        if (line.plain) {
+            const QString name = QString::fromUtf8(line.name);
+            lines << "\n\t<" + name + ">" + QString::fromUtf8(line.text) + "</" + name + ">";
+        } else {
+            lines << QString::fromUtf8(line.line);
+        }
+        return true;
+    });
+    if (count < 3)
         return 0;
-    for (qsizetype k = 1; k + 1 < lines.size(); ++k) {
-        QString line = lines[k];
+    Check(lines.size() == count - 2, "the serialised text has another number of lines");
+    for (QString line : lines) {
+        Check(!line.contains(QLatin1Char('\r')), "a line of the serialised text holds a CR");
         line.replace(QLatin1Char('\t'), QLatin1Char(' '));
         const qsizetype p1 = line.indexOf(QLatin1Char('<')) + 1;
         const qsizetype p2 = line.indexOf(QLatin1Char('>')) + 1;
@@ -89,34 +103,28 @@ struct Entry {
     QString text;
 };
 
-// The entries the rewrite must write for this save, worked out from the rules on a
-// document of its own: the list is brought in line with the rows by name, and the
-// rewrite writes the element children of the Config's second child.
+// What the list it was given becomes by the save rules: the entries of the list element
+// the path finds, less those whose name no row has, then every row whose name no entry
+// has. Nothing else may be written as the list.
 std::vector<Entry> ExpectedEntries(const QByteArray& input, const MaterialTable& rows)
 {
     XmlDocument doc;
     Check(doc.loadBytes(input), "a file that was saved did not parse before");
-    XmlNode list = doc.selectSingleNode(QStringLiteral("Config/Res"));
-    const std::vector<XmlNode> top = doc.childNodes();
-    Check(top.size() >= 2, "a file that was saved had no Config after its declaration");
-    const XmlNode written = top[1].childNodes().at(1);
-
-    std::vector<Entry> result;
+    const XmlNode list = doc.selectSingleNode(QStringLiteral("Config/Res"));
+    Check(!list.isNull(), "a file that was saved had no list");
     QSet<QString> rowNames;
     for (const MaterialRow& row : rows)
         rowNames.insert(row.name);
     QSet<QString> entryNames;
-    for (const XmlNode& child : list.childNodes())
-        if (child.isElement())
-            entryNames.insert(child.nodeName());
-    const bool same = written == list;
-    for (const XmlNode& child : written.childNodes())
-        if (child.isElement() && (!same || rowNames.contains(child.nodeName())))
+    std::vector<Entry> result;
+    for (const XmlNode& child : list.childElements()) {
+        entryNames.insert(child.nodeName());
+        if (rowNames.contains(child.nodeName()))
             result.push_back({child.nodeName(), ConvDecimal(child.text())});
-    if (same)
-        for (const MaterialRow& row : rows)
-            if (!entryNames.contains(row.name))
-                result.push_back({row.name, ConvDecimal(row.resistivity)});
+    }
+    for (const MaterialRow& row : rows)
+        if (!entryNames.contains(row.name))
+            result.push_back({row.name, ConvDecimal(row.resistivity)});
     return result;
 }
 
@@ -139,7 +147,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     }
 
     QString value;
-    GetXmlValue(folder, DataFileName(), QStringLiteral("Config/PRG/Decimal"), value);
+    const bool hadValue =
+        GetXmlValue(folder, DataFileName(), QStringLiteral("Config/PRG/Decimal"), value);
+    XmlDocument whole;
+    if (whole.loadBytes(input)) {
+        const XmlNode decimal = whole.selectSingleNode(QStringLiteral("Config/PRG/Decimal"));
+        // The settings read may stop at the settings, so it can only find more than the
+        // whole file gives, never something else.
+        if (!decimal.isNull())
+            Check(hadValue && value == decimal.text(), "the settings read gives another value");
+    }
 
     // The list read against the plain reading.
     const MaterialTable previous = {{QStringLiteral("Prima"), QStringLiteral("1")}};
@@ -164,10 +181,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     rows.push_back({QStringLiteral("Fuzz_Nuovo"), QStringLiteral("0.5")});
     const MaterialTable rowsBefore = rows;
     const bool saved = SetArrayNode(folder, DataFileName(), rows, QStringLiteral("Config/Res"));
+    const QByteArray afterList = ReadAll(path);
     Check(rows == rowsBefore, "the save changed the table");
-    const QByteArray after = ReadAll(path);
+    const QByteArray after = afterList;
+
+    // The settings save changes one element's text and no entry of the list, or nothing.
+    const auto entryNames = [](const QByteArray& bytes) {
+        XmlDocument doc;
+        QStringList names;
+        if (doc.loadBytes(bytes))
+            for (const XmlNode& child :
+                 doc.selectSingleNode(QStringLiteral("Config/Res")).childElements())
+                names << child.nodeName();
+        return names;
+    };
+    const auto settingsSave = [&](const QByteArray& before) {
+        const bool set = SetXmlValue(folder, DataFileName(), QStringLiteral("Config/PRG/Decimal"),
+                                     QStringLiteral("7"));
+        const QByteArray now = ReadAll(path);
+        if (!set) {
+            Check(now == before, "a failed settings save changed the file");
+            return;
+        }
+        XmlDocument back;
+        Check(back.loadBytes(now), "a file saved by the settings save does not parse");
+        Check(back.selectSingleNode(QStringLiteral("Config/PRG/Decimal")).text() ==
+                  QLatin1String("7"),
+              "the settings save did not write the value");
+        Check(entryNames(now) == entryNames(before), "the settings save changed the list");
+    };
     if (!saved) {
         Check(after == input, "a failed save changed the file");
+        settingsSave(afterList);
         return 0;
     }
     XmlDocument back;
@@ -190,5 +235,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         for (size_t i = 0; i < entries.size(); ++i)
             Check(again[i].name == entries[i].name, "a saved list reads back with another name");
     }
+    settingsSave(afterList);
     return 0;
 }

@@ -1,0 +1,488 @@
+#include "common/AtomicFile.h"
+
+#include "common/Failure.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+#include <utility>
+
+#ifdef _WIN32
+#include <QFile>
+#include <QSaveFile>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace sverzo {
+
+namespace {
+
+FileCallHook& Hook()
+{
+    static FileCallHook hook;
+    return hook;
+}
+
+// Runs the hook before a call: its error, or 0 to go ahead.
+int Before(FileCall call)
+{
+    return Hook() ? Hook()(call) : 0;
+}
+
+[[noreturn]] void Fail(const QString& what, int error)
+{
+    throw Failure(QStringLiteral("%1: %2").arg(what, SystemErrorText(error)));
+}
+
+} // namespace
+
+void SetFileCallHook(FileCallHook hook)
+{
+    Hook() = std::move(hook);
+}
+
+QString SystemErrorText(int error)
+{
+    return QString::fromStdString(std::generic_category().message(error));
+}
+
+#ifndef _WIN32
+
+namespace {
+
+QByteArray Native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// A file descriptor closed when it goes out of scope.
+class Fd {
+public:
+    Fd() = default;
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() { reset(); }
+    Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Fd& operator=(Fd&& other) noexcept
+    {
+        reset();
+        fd_ = std::exchange(other.fd_, -1);
+        return *this;
+    }
+    int get() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+    void reset()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+// Opens without ever waiting (a FIFO without a writer, a device) and refuses anything
+// that is not a regular file.
+Fd OpenRegular(const QString& path, int flags, mode_t mode = 0666)
+{
+    Fd fd(::open(Native(path).constData(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode));
+    if (!fd)
+        Fail(QStringLiteral("cannot open %1").arg(path), errno);
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0)
+        Fail(QStringLiteral("cannot examine %1").arg(path), errno);
+    if (!S_ISREG(info.st_mode))
+        throw Failure(QStringLiteral("%1 is not a regular file").arg(path));
+    // The descriptor blocks again from here on, as reads and writes of a file should.
+    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+qint64 ReadFully(int fd, char* into, qint64 count, qint64 offset)
+{
+    qint64 done = 0;
+    while (done < count) {
+        const ssize_t n =
+            ::pread(fd, into + done, static_cast<size_t>(count - done), offset + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        done += n;
+    }
+    return done;
+}
+
+// Writes everything at offset; the error number, or 0.
+int WriteFully(int fd, QByteArrayView bytes, qint64 offset)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        if (const int injected = Before(FileCall::Write))
+            return injected;
+        const ssize_t n = ::pwrite(fd, bytes.data() + done,
+                                   static_cast<size_t>(bytes.size() - done), offset + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        done += n;
+    }
+    return 0;
+}
+
+// A call made through the hook: the error number, or 0.
+template <typename Call> int Make(FileCall kind, Call&& call)
+{
+    if (const int injected = Before(kind))
+        return injected;
+    int result;
+    do
+        result = call();
+    while (result != 0 && errno == EINTR);
+    return result == 0 ? 0 : errno;
+}
+
+constexpr qint64 kInPlacePiece = 64 * 1024;
+
+// The name part of our own temporaries: ".<file name>.tmp-" and six random letters.
+QString TemporaryPrefix(const QString& fileName)
+{
+    return QLatin1Char('.') + fileName + QStringLiteral(".tmp-");
+}
+
+QString TemporaryName(const QString& fileName)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString name = TemporaryPrefix(fileName);
+    for (int i = 0; i < 6; ++i)
+        name += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
+    return name;
+}
+
+// Temporaries that a save killed before its rename left behind.
+void RemoveStaleTemporaries(const QString& folder, const QString& fileName)
+{
+    const QString prefix = TemporaryPrefix(fileName);
+    QDir dir(folder);
+    for (const QString& name : dir.entryList({prefix + QStringLiteral("??????")},
+                                             QDir::Files | QDir::Hidden | QDir::System))
+        dir.remove(name);
+}
+
+} // namespace
+
+QByteArray ReadRegularFile(const QString& path, qint64 maxSize, qint64 firstBytes, bool* whole)
+{
+    const Fd fd = OpenRegular(path, O_RDONLY);
+    struct stat info {};
+    ::fstat(fd.get(), &info);
+    const qint64 size = info.st_size;
+    if (maxSize >= 0 && size > maxSize)
+        throw Failure(QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxSize));
+    const qint64 wanted = firstBytes >= 0 && firstBytes < size ? firstBytes : size;
+    // One byte more than the size told, to see a file that grew meanwhile.
+    QByteArray bytes(wanted + 1, Qt::Uninitialized);
+    const qint64 got = ReadFully(fd.get(), bytes.data(), wanted + 1, 0);
+    if (got < 0)
+        Fail(QStringLiteral("cannot read %1").arg(path), errno);
+    if (maxSize >= 0 && got > maxSize)
+        throw Failure(QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxSize));
+    if (whole)
+        *whole = got <= wanted && wanted == size;
+    bytes.truncate(qMin(got, wanted));
+    return bytes;
+}
+
+void AppendToRegularFile(const QString& path, QByteArrayView bytes)
+{
+    const Fd fd = OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT);
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd.get(), bytes.data() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            Fail(QStringLiteral("cannot write %1").arg(path), errno);
+        done += n;
+    }
+}
+
+struct AtomicFile::Impl {
+    QString path;
+    QString folder;
+    QString fileName;
+    qint64 maxSize = -1;
+    Fd folderFd;
+    Fd file;          // the new file, or the old one when rewritten in place
+    QString tempName; // the new file's name; empty while it has none
+    bool inPlace = false;
+    QByteArray pending; // in place: the new content, written at commit()
+    qint64 written = 0;
+    bool done = false;
+
+    [[noreturn]] void fail(const QString& what, int error)
+    {
+        discard();
+        Fail(QStringLiteral("cannot write %1: %2").arg(path, what), error);
+    }
+
+    void discard()
+    {
+        file.reset();
+        if (!tempName.isEmpty())
+            ::unlinkat(folderFd.get(), Native(tempName).constData(), 0);
+        tempName.clear();
+        done = true;
+    }
+
+    void createNew()
+    {
+        // The old file's permissions carry over to the new one.
+        struct stat old {};
+        const bool exists = ::fstatat(folderFd.get(), Native(fileName).constData(), &old, 0) == 0;
+        const mode_t mode = exists ? (old.st_mode & 07777) : 0666;
+        // A file marked read-only stays as it is, though the folder would let a new one
+        // take its name.
+        if (exists &&
+            ::faccessat(folderFd.get(), Native(fileName).constData(), W_OK, AT_EACCESS) != 0)
+            Fail(QStringLiteral("%1 is read-only").arg(path), errno);
+
+        int fd = -1;
+        int error = Before(FileCall::CreateTemporary);
+#ifdef O_TMPFILE
+        if (error == 0) {
+            // Unnamed until complete, so a crash leaves nothing behind.
+            fd = ::openat(folderFd.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+            error = fd < 0 ? errno : 0;
+        }
+        const bool unsupported = fd < 0 && (error == EOPNOTSUPP || error == EISDIR ||
+                                            error == EINVAL || error == ENOENT);
+#else
+        const bool unsupported = error == 0;
+#endif
+        if (unsupported) {
+            for (int attempt = 0; attempt < 10 && fd < 0; ++attempt) {
+                tempName = TemporaryName(fileName);
+                fd = ::openat(folderFd.get(), Native(tempName).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+                error = fd < 0 ? errno : 0;
+                if (fd < 0 && error != EEXIST)
+                    break;
+            }
+            if (fd < 0)
+                tempName.clear();
+        }
+        if (fd >= 0) {
+            file = Fd(fd);
+            if (exists)
+                ::fchmod(fd, mode); // the creation mask may have taken bits away
+            return;
+        }
+        // A folder that refuses new files, holding a file that may still be written.
+        if ((error == EACCES || error == EPERM) && exists) {
+            file = OpenRegular(path, O_RDWR);
+            inPlace = true;
+            return;
+        }
+        Fail(QStringLiteral("cannot create a new file in %1").arg(folder), error);
+    }
+
+    void commitNew()
+    {
+        if (int error = Make(FileCall::FlushFile, [&] { return ::fsync(file.get()); }))
+            fail(QStringLiteral("cannot flush it"), error);
+        if (tempName.isEmpty()) {
+            const QString name = TemporaryName(fileName);
+            const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.get());
+            if (int error = Make(FileCall::Link, [&] {
+                    return ::linkat(AT_FDCWD, self.constData(), folderFd.get(),
+                                    Native(name).constData(), AT_SYMLINK_FOLLOW);
+                }))
+                fail(QStringLiteral("cannot name the new file"), error);
+            tempName = name;
+        }
+        if (int error = Make(FileCall::Rename, [&] {
+                return ::renameat(folderFd.get(), Native(tempName).constData(), folderFd.get(),
+                                  Native(fileName).constData());
+            }))
+            fail(QStringLiteral("cannot put the new file in its place"), error);
+        tempName.clear();
+        file.reset();
+        done = true;
+        // Without this the new name may not survive a power cut, though the content would.
+        if (int error = Make(FileCall::FlushFolder, [&] { return ::fsync(folderFd.get()); }))
+            Fail(QStringLiteral("%1 was written, but its folder could not be flushed").arg(path),
+                 error);
+    }
+
+    void commitInPlace()
+    {
+        struct stat info {};
+        ::fstat(file.get(), &info);
+        const qint64 oldSize = info.st_size;
+        QByteArray old(oldSize, Qt::Uninitialized);
+        if (ReadFully(file.get(), old.data(), oldSize, 0) != oldSize)
+            fail(QStringLiteral("cannot read its old content"), errno ? errno : EIO);
+        const qint64 newSize = pending.size();
+        if (newSize > oldSize) {
+            // Claim the room first, so that a full disk is known before anything changes.
+            int error = Before(FileCall::Reserve);
+            if (error == 0)
+                error = ::posix_fallocate(file.get(), 0, newSize);
+            if (error != 0) {
+                ::ftruncate(file.get(), oldSize);
+                fail(QStringLiteral("no room for the new content"), error);
+            }
+        }
+        // In pieces, as a long write goes anyway, so that a failure partway is seen where
+        // it happens.
+        int error = 0;
+        for (qint64 at = 0; error == 0 && at < newSize; at += kInPlacePiece)
+            error = WriteFully(
+                file.get(), QByteArrayView(pending).sliced(at, qMin(kInPlacePiece, newSize - at)),
+                at);
+        if (error == 0 && newSize < oldSize)
+            error = Make(FileCall::Truncate, [&] { return ::ftruncate(file.get(), newSize); });
+        if (error == 0)
+            error = Make(FileCall::FlushFile, [&] { return ::fsync(file.get()); });
+        if (error != 0) {
+            // Put the old bytes back, as far as the disk lets us.
+            ::pwrite(file.get(), old.constData(), size_t(oldSize), 0);
+            ::ftruncate(file.get(), oldSize);
+            ::fsync(file.get());
+            fail(QStringLiteral("the rewrite in place failed"), error);
+        }
+        file.reset();
+        done = true;
+    }
+};
+
+AtomicFile::AtomicFile(const QString& path, qint64 maxSize) : d_(std::make_unique<Impl>())
+{
+    // A link is followed: the file it names is replaced, and the link stays.
+    QFileInfo info(path);
+    if (info.isSymLink() && info.exists())
+        info.setFile(info.canonicalFilePath());
+    d_->path = path;
+    d_->folder = info.path();
+    d_->fileName = info.fileName();
+    d_->maxSize = maxSize;
+    d_->folderFd = Fd(::open(Native(d_->folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!d_->folderFd)
+        Fail(QStringLiteral("cannot open the folder %1").arg(d_->folder), errno);
+    RemoveStaleTemporaries(d_->folder, d_->fileName);
+    d_->createNew();
+}
+
+AtomicFile::~AtomicFile()
+{
+    if (!d_->done)
+        d_->discard();
+}
+
+void AtomicFile::write(QByteArrayView bytes)
+{
+    if (d_->done || !d_->file)
+        throw Failure(QStringLiteral("%1 is already closed").arg(d_->path));
+    if (d_->maxSize >= 0 && d_->written + bytes.size() > d_->maxSize)
+        d_->fail(QStringLiteral("it would be larger than %1 bytes").arg(d_->maxSize), EFBIG);
+    if (d_->inPlace)
+        d_->pending.append(bytes);
+    else if (int error = WriteFully(d_->file.get(), bytes, d_->written))
+        d_->fail(QStringLiteral("cannot write the new content"), error);
+    d_->written += bytes.size();
+}
+
+void AtomicFile::commit()
+{
+    if (d_->done || !d_->file)
+        throw Failure(QStringLiteral("%1 is already closed").arg(d_->path));
+    if (d_->inPlace)
+        d_->commitInPlace();
+    else
+        d_->commitNew();
+}
+
+#else // _WIN32: Qt's own atomic save, without the folder flush Windows does not offer.
+
+QByteArray ReadRegularFile(const QString& path, qint64 maxSize, qint64 firstBytes, bool* whole)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        throw Failure(QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
+    if (maxSize >= 0 && file.size() > maxSize)
+        throw Failure(QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxSize));
+    QByteArray bytes = firstBytes >= 0 ? file.read(firstBytes) : file.readAll();
+    if (whole)
+        *whole = file.atEnd();
+    return bytes;
+}
+
+void AppendToRegularFile(const QString& path, QByteArrayView bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) ||
+        file.write(bytes.data(), bytes.size()) != bytes.size())
+        throw Failure(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+}
+
+struct AtomicFile::Impl {
+    explicit Impl(const QString& p) : file(p) {}
+    QSaveFile file;
+    QString path;
+    qint64 maxSize = -1;
+    qint64 written = 0;
+};
+
+AtomicFile::AtomicFile(const QString& path, qint64 maxSize) : d_(std::make_unique<Impl>(path))
+{
+    d_->path = path;
+    d_->maxSize = maxSize;
+    if (!d_->file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw Failure(QStringLiteral("cannot create a new file beside %1: %2")
+                          .arg(path, d_->file.errorString()));
+}
+
+AtomicFile::~AtomicFile()
+{
+    if (d_->file.isOpen())
+        d_->file.cancelWriting();
+}
+
+void AtomicFile::write(QByteArrayView bytes)
+{
+    if (d_->maxSize >= 0 && d_->written + bytes.size() > d_->maxSize)
+        throw Failure(QStringLiteral("cannot write %1: it would be larger than %2 bytes")
+                          .arg(d_->path)
+                          .arg(d_->maxSize));
+    if (d_->file.write(bytes.data(), bytes.size()) != bytes.size())
+        throw Failure(QStringLiteral("cannot write %1: %2").arg(d_->path, d_->file.errorString()));
+    d_->written += bytes.size();
+}
+
+void AtomicFile::commit()
+{
+    if (!d_->file.commit())
+        throw Failure(QStringLiteral("cannot write %1: %2").arg(d_->path, d_->file.errorString()));
+}
+
+#endif
+
+void WriteFileAtomically(const QString& path, QByteArrayView bytes, qint64 maxSize)
+{
+    AtomicFile file(path, maxSize);
+    file.write(bytes);
+    file.commit();
+}
+
+} // namespace sverzo

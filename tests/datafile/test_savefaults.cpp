@@ -1,0 +1,364 @@
+// Saves against a world that says no: a folder that refuses new files, a read-only file
+// system, a full disk, something other than a file in the data file's place, and every
+// file-system call of the save failing in turn. Each case runs for real as root too: as
+// an unprivileged child process, or with a file system mounted for it alone.
+
+#include "DataFileTest.h"
+
+#include "common/AtomicFile.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace sverzo;
+using namespace datafile_test;
+
+#ifndef _WIN32
+
+namespace {
+
+const MaterialTable kThree =
+    Table({{"NiCr_80_20", "0,0000011"}, {"FeCrAl", "0,00000145"}, {"Constantana", "4,9E-07"}});
+
+MaterialTable WithKanthal()
+{
+    MaterialTable table = kThree;
+    table.push_back({"Kanthal", "1,4E-06"});
+    return table;
+}
+
+std::string Text(const QString& text)
+{
+    return text.toStdString();
+}
+
+} // namespace
+
+class SaveFaults : public DataFileTest {
+protected:
+    // Both saves, each expected to fail with the file untouched and the system's reason
+    // in what the caller and the log are told.
+    std::string expectBothRefused(const char* systemReason)
+    {
+        Checks checks;
+        const QByteArray old = dataBytes();
+        QString reason;
+        checks.expect(!SetXmlValue(folder(), DataFileName(), "Config/PRG/Decimal", "5", &reason),
+                      "the settings save succeeded");
+        checks.expect(reason.contains(QLatin1String(systemReason)),
+                      "the settings save's reason is '" + Text(reason) + "'");
+        checks.expect(dataBytes() == old, "the settings save changed the file");
+        reason.clear();
+        checks.expect(!SetArrayNode(folder(), DataFileName(), WithKanthal(), "Config/Res", &reason),
+                      "the list save succeeded");
+        checks.expect(reason.contains(QLatin1String(systemReason)),
+                      "the list save's reason is '" + Text(reason) + "'");
+        checks.expect(dataBytes() == old, "the list save changed the file");
+        checks.expect(strayFiles().isEmpty(), "files left: " + Text(strayFiles().join(' ')));
+        return checks.result();
+    }
+};
+
+// The folder refuses new files, but the data file itself may be written: both saves
+// rewrite it in place and say so truthfully.
+TEST_F(SaveFaults, AFolderThatRefusesNewFilesStillTakesAWritableFile)
+{
+    install("three_entries.xml");
+    ASSERT_EQ(chmod(QFile::encodeName(dataPath()).constData(), 0666), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(folder()).constData(), geteuid() == 0 ? 0755 : 0555), 0);
+    EXPECT_CHILD_CHECKS_HOLD(ChildSetup::Unprivileged, [this] {
+        Checks checks;
+        QString reason;
+        checks.expect(SetXmlValue(folder(), DataFileName(), "Config/PRG/Decimal", "5", &reason),
+                      "the settings save failed: " + Text(reason));
+        QString value;
+        checks.expect(GetXmlValue(folder(), DataFileName(), "Config/PRG/Decimal", value) &&
+                          value == QLatin1String("5"),
+                      "the settings save did not land");
+        checks.expect(SetArrayNode(folder(), DataFileName(), WithKanthal(), "Config/Res", &reason),
+                      "the list save failed: " + Text(reason));
+        MaterialTable table;
+        checks.expect(read(table) && table == WithKanthal(), "the list save did not land");
+        // Shorter than before: the rest of the old file must be gone.
+        checks.expect(SetArrayNode(folder(), DataFileName(), kThree, "Config/Res", &reason),
+                      "the shorter list save failed: " + Text(reason));
+        checks.expect(read(table) && table == kThree, "the shorter list did not land");
+        checks.expect(dataBytes().endsWith("</Config>\r\n"), "the file has a tail left");
+        return checks.result();
+    });
+    chmod(QFile::encodeName(folder()).constData(), 0700);
+}
+
+TEST_F(SaveFaults, AFolderThatRefusesNewFilesAndAReadOnlyFileChangeNothing)
+{
+    install("three_entries.xml");
+    ASSERT_EQ(chmod(QFile::encodeName(dataPath()).constData(), 0444), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(folder()).constData(), geteuid() == 0 ? 0755 : 0555), 0);
+    EXPECT_CHILD_CHECKS_HOLD(ChildSetup::Unprivileged,
+                             [this] { return expectBothRefused("Permission denied"); });
+    chmod(QFile::encodeName(folder()).constData(), 0700);
+}
+
+TEST_F(SaveFaults, AReadOnlyFileInAWritableFolderChangesNothing)
+{
+    install("three_entries.xml");
+    ASSERT_EQ(chmod(QFile::encodeName(dataPath()).constData(), 0444), 0);
+    if (geteuid() == 0)
+        ASSERT_EQ(chown(QFile::encodeName(folder()).constData(), 65534, 65534), 0);
+    EXPECT_CHILD_CHECKS_HOLD(ChildSetup::Unprivileged,
+                             [this] { return expectBothRefused("Permission denied"); });
+    if (geteuid() == 0)
+        chown(QFile::encodeName(folder()).constData(), 0, 0);
+}
+
+TEST_F(SaveFaults, AReadOnlyFileSystemChangesNothing)
+{
+    install("three_entries.xml");
+    EXPECT_CHILD_CHECKS_HOLD(ChildSetup::PrivateMounts, [this] {
+        if (!RemountReadOnly(folder()))
+            return std::string("cannot remount the folder read-only");
+        return expectBothRefused("Read-only file system");
+    });
+}
+
+// A disk filled to the last byte: the failure names the system's reason, in the log too.
+TEST_F(SaveFaults, AFullDiskChangesNothingAndSaysWhy)
+{
+    App().bLog = true;
+    const QString disk = folder() + QStringLiteral("/disk");
+    EXPECT_CHILD_CHECKS_HOLD(ChildSetup::PrivateMounts, [&] {
+        const QByteArray fixture = Fixture("three_entries.xml");
+        if (!MountFullDisk(disk, [&] { WriteBytes(disk + "/" + DataFileName(), fixture); }))
+            return std::string("cannot fill a tmpfs");
+        Checks checks;
+        const QString path = disk + "/" + DataFileName();
+        QString reason;
+        checks.expect(!SetXmlValue(disk, DataFileName(), "Config/PRG/Decimal", "5", &reason),
+                      "the settings save succeeded");
+        checks.expect(reason.contains(QLatin1String("No space left on device")),
+                      "the settings save's reason is '" + Text(reason) + "'");
+        checks.expect(!SetArrayNode(disk, DataFileName(), WithKanthal(), "Config/Res"),
+                      "the list save succeeded");
+        checks.expect(ReadBytes(path) == fixture, "a save changed the file");
+        checks.expect(logText().contains(QLatin1String("No space left on device")) &&
+                          logText().trimmed().endsWith(QLatin1String("Pos: 4")),
+                      "the log says '" + Text(logText()) + "'");
+        checks.expect(!logText().contains(QLatin1String("Unknown error")), "an unknown error");
+        checks.expect(QDir(disk).entryList(QDir::Files | QDir::Hidden).size() == 2,
+                      "files left on the disk");
+        return checks.result();
+    });
+}
+
+// Something other than a regular file where the data file or the log should be is a
+// failure like an unreadable file: nothing waits on it, nothing replaces it.
+struct NotAFileCase {
+    const char* name;
+    std::function<bool(const QString& path)> make;
+};
+
+class NotAFile : public SaveFaults, public ::testing::WithParamInterface<NotAFileCase> {};
+
+TEST_P(NotAFile, NeverBlocksAndIsNeverReplaced)
+{
+    ASSERT_TRUE(GetParam().make(dataPath()));
+    ASSERT_TRUE(GetParam().make(logConfig_.basePath + QStringLiteral(".log")));
+    App().bLog = true;
+    EXPECT_CHILD_CHECKS_HOLD(ChildSetup::Plain, [this] {
+        Checks checks;
+        QString value;
+        checks.expect(!GetXmlValue(folder(), DataFileName(), "Config/PRG/Decimal", value),
+                      "a setting was read");
+        MaterialTable table = kThree;
+        checks.expect(!read(table) && table == kThree, "a list was read");
+        QString reason;
+        checks.expect(!SetXmlValue(folder(), DataFileName(), "Config/PRG/Decimal", "5", &reason),
+                      "the settings save succeeded");
+        checks.expect(reason.contains(QLatin1String("not a regular file")) ||
+                          reason.contains(QLatin1String("Is a directory")),
+                      "the settings save's reason is '" + Text(reason) + "'");
+        checks.expect(!SetArrayNode(folder(), DataFileName(), kThree, "Config/Res"),
+                      "the list save succeeded");
+        WriteLogLine(QStringLiteral("line"), true);
+        checks.expect(!QFileInfo(dataPath()).isFile(), "the data file was replaced");
+        checks.expect(!QFileInfo(logConfig_.basePath + ".log").isFile(), "the log was replaced");
+        return checks.result();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, NotAFile,
+    ::testing::Values(
+        NotAFileCase{"Fifo",
+                     [](const QString& path) {
+                         return mkfifo(QFile::encodeName(path).constData(), 0666) == 0;
+                     }},
+        NotAFileCase{"Folder", [](const QString& path) { return QDir().mkdir(path); }},
+        NotAFileCase{"EndlessDevice",
+                     [](const QString& path) { return QFile::link("/dev/zero", path); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------
+// The calls of a save, watched and failed one by one
+
+class SaveCalls : public DataFileTest {
+protected:
+    void TearDown() override
+    {
+        SetFileCallHook(nullptr);
+        DataFileTest::TearDown();
+    }
+    std::vector<FileCall> calls_;
+    void watch(FileCall failing = FileCall(-1), int error = 0)
+    {
+        SetFileCallHook([this, failing, error](FileCall call) {
+            calls_.push_back(call);
+            return call == failing ? error : 0;
+        });
+    }
+};
+
+// The content is on the disk before the new name points at it, and the folder's new
+// entry is on the disk before the save reports success.
+TEST_F(SaveCalls, FlushTheFileBeforeTheRenameAndTheFolderAfterIt)
+{
+    install("three_entries.xml");
+    MaterialTable big;
+    for (int i = 0; i < 5000; ++i)
+        big.push_back({QStringLiteral("M%1").arg(i), QStringLiteral("0,%1").arg(i)});
+    for (const bool list : {false, true}) {
+        calls_.clear();
+        watch();
+        ASSERT_TRUE(list ? save(big)
+                         : SetXmlValue(folder(), DataFileName(), "Config/PRG/Decimal", "4"));
+        SetFileCallHook(nullptr);
+        ASSERT_FALSE(calls_.empty());
+        EXPECT_EQ(calls_.front(), FileCall::CreateTemporary);
+        const auto at = [&](FileCall call) {
+            return std::find(calls_.begin(), calls_.end(), call) - calls_.begin();
+        };
+        const auto lastWrite =
+            calls_.rend() - std::find(calls_.rbegin(), calls_.rend(), FileCall::Write) - 1;
+        EXPECT_GT(lastWrite, 0) << "list " << list;
+        EXPECT_GT(at(FileCall::FlushFile), lastWrite) << "list " << list;
+        EXPECT_GT(at(FileCall::Rename), at(FileCall::FlushFile)) << "list " << list;
+        EXPECT_EQ(calls_.back(), FileCall::FlushFolder) << "list " << list;
+        EXPECT_LT(at(FileCall::FlushFolder), qsizetype(calls_.size())) << "list " << list;
+    }
+    MaterialTable table;
+    ASSERT_TRUE(read(table));
+    EXPECT_EQ(table, big);
+}
+
+struct FailingCall {
+    const char* name;
+    FileCall call;
+    int error;
+    const char* reason;
+    bool fileChanged; // the call comes after the new file took the old one's place
+};
+
+class SaveCallFails : public SaveCalls, public ::testing::WithParamInterface<FailingCall> {};
+
+TEST_P(SaveCallFails, IsReportedWithTheSystemsReason)
+{
+    install("three_entries.xml");
+    App().bLog = true;
+    const QByteArray old = dataBytes();
+    for (const bool list : {false, true}) {
+        clearLog();
+        install("three_entries.xml");
+        watch(GetParam().call, GetParam().error);
+        QString reason;
+        EXPECT_FALSE(
+            list ? SetArrayNode(folder(), DataFileName(), WithKanthal(), "Config/Res", &reason)
+                 : SetXmlValue(folder(), DataFileName(), "Config/PRG/Decimal", "4", &reason));
+        SetFileCallHook(nullptr);
+        EXPECT_TRUE(reason.contains(QLatin1String(GetParam().reason))) << Text(reason);
+        EXPECT_EQ(dataBytes() != old, GetParam().fileChanged) << "list " << list;
+        EXPECT_TRUE(strayFiles().isEmpty()) << Text(strayFiles().join(' '));
+        if (list)
+            EXPECT_TRUE(logText().trimmed().endsWith(QLatin1String("Pos: 4"))) << Text(logText());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, SaveCallFails,
+    ::testing::Values(
+        FailingCall{"Create", FileCall::CreateTemporary, EMFILE, "Too many open files", false},
+        FailingCall{"Write", FileCall::Write, ENOSPC, "No space left on device", false},
+        FailingCall{"FlushFile", FileCall::FlushFile, EIO, "Input/output error", false},
+        FailingCall{"Link", FileCall::Link, EDQUOT, "Disk quota exceeded", false},
+        FailingCall{"Rename", FileCall::Rename, EXDEV, "Invalid cross-device link", false},
+        FailingCall{"FlushFolder", FileCall::FlushFolder, EIO, "Input/output error", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Rewritten in place, a file whose rewrite fails partway gets its old bytes back.
+TEST_F(SaveCalls, ARewriteInPlaceThatFailsPutsTheOldBytesBack)
+{
+    install("three_entries.xml");
+    const QByteArray old = dataBytes();
+    ASSERT_EQ(chmod(QFile::encodeName(dataPath()).constData(), 0666), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(folder()).constData(), geteuid() == 0 ? 0755 : 0555), 0);
+    for (const FileCall failing : {FileCall::Reserve, FileCall::Write, FileCall::FlushFile}) {
+        EXPECT_CHILD_CHECKS_HOLD(ChildSetup::Unprivileged, [&] {
+            int writes = 0;
+            SetFileCallHook([&](FileCall call) {
+                // Fail the second write, so that the first has already changed the file.
+                if (call == FileCall::Write)
+                    return ++writes == 2 && failing == FileCall::Write ? ENOSPC : 0;
+                return call == failing ? ENOSPC : 0;
+            });
+            MaterialTable longer = WithKanthal();
+            for (int i = 0; i < 20000; ++i)
+                longer.push_back({QStringLiteral("M%1").arg(i), QStringLiteral("1")});
+            Checks checks;
+            checks.expect(!SetArrayNode(folder(), DataFileName(), longer, "Config/Res"),
+                          "the save succeeded");
+            checks.expect(dataBytes() == old, "the old bytes are not back");
+            return checks.result();
+        });
+    }
+    chmod(QFile::encodeName(folder()).constData(), 0700);
+}
+
+TEST_F(SaveCalls, ADataFileThatIsALinkStaysOneAndItsFileIsSaved)
+{
+    QTemporaryDir elsewhere;
+    const QString real = elsewhere.filePath(QStringLiteral("list.xml"));
+    WriteBytes(real, Fixture("three_entries.xml"));
+    ASSERT_TRUE(QFile::link(real, dataPath()));
+    ASSERT_TRUE(save(WithKanthal()));
+    ASSERT_TRUE(SetXmlValue(folder(), DataFileName(), "Config/PRG/Decimal", "4"));
+    EXPECT_TRUE(QFileInfo(dataPath()).isSymLink());
+    MaterialTable table;
+    ASSERT_TRUE(read(table));
+    EXPECT_EQ(table, WithKanthal());
+    EXPECT_TRUE(ReadBytes(real).contains("<Kanthal>"));
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"list.xml"}));
+}
+
+// A save killed before its rename leaves a temporary of its own; the next save clears it,
+// and touches nothing else.
+TEST_F(SaveCalls, TheNextSaveRemovesTemporariesOfItsOwnOnly)
+{
+    install("three_entries.xml");
+    const QString ours = QStringLiteral(".Prog_Data.xml.tmp-a1B2c3");
+    const QStringList others = {"Prog_Data.xml.backup", ".Prog_Data.xml.tmp-toolong",
+                                "Prog_Data.xml.tmp-a1B2c3"};
+    WriteBytes(folder() + "/" + ours, "half a save");
+    for (const QString& other : others)
+        WriteBytes(folder() + "/" + other, "the user's");
+    ASSERT_TRUE(save(WithKanthal()));
+    QStringList left = strayFiles();
+    left.sort();
+    QStringList expected = others;
+    expected.sort();
+    EXPECT_EQ(left, expected);
+}
+
+#endif
