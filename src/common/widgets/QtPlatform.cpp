@@ -5,7 +5,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 
@@ -52,11 +54,20 @@ int QtPlatform::MsgBox(const QString& prompt, int style, const QString& title)
 
 QString QtPlatform::InputBox(const QString& prompt, const QString& title)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), title,
-                                               PromptForDisplay(prompt), QLineEdit::Normal,
-                                               QString(), &ok);
-    return ok ? text : QString();
+    QInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    box.setLabelText(PromptForDisplay(prompt));
+    box.setTextValue(QString());
+    // Qt sizes the box by its prompt alone, so a desktop that draws an icon and three
+    // buttons in the title bar cuts "Nuovo Materiale" short; leave the title room.
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int titleRoom =
+        QFontMetrics(titleFont).horizontalAdvance(title) + 6 * QFontMetrics(titleFont).height();
+    // The box's layout fixes its size from its children, so the room goes to the line.
+    if (auto* line = box.findChild<QLineEdit*>())
+        line->setMinimumWidth(titleRoom);
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 void QtPlatform::Beep()
