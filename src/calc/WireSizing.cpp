@@ -209,7 +209,7 @@ std::vector<CurvePoint> HeatingCurve(const WireCase& wire, int points)
     const Alloy& alloy = AlloyAt(wire.alloy);
     const double diameterM = wire.diameterMm / 1000.0;
     const double bottom = wire.ambientCelsius;
-    const double top = ChartTopCelsius(alloy);
+    const double top = std::max(ChartTopCelsius(alloy), wire.wireCelsius);
     points = std::max(points, 2);
     std::vector<CurvePoint> curve;
     curve.reserve(static_cast<std::size_t>(points));

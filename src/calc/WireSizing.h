@@ -126,8 +126,9 @@ struct CurvePoint {
 double ChartTopCelsius(const Alloy& alloy);
 
 // The balance solved at `points` (at least 2) temperatures evenly spread from the
-// ambient one to ChartTopCelsius, in rising order; the case's length and wire
-// temperature play no part.
+// ambient one to ChartTopCelsius, or to the wire's temperature when that is higher so
+// that the computed point always lies on the curve; in rising order. The length plays
+// no part.
 std::vector<CurvePoint> HeatingCurve(const WireCase& wire, int points);
 
 } // namespace sverzo

@@ -267,6 +267,14 @@ TEST(HeatingCurve, FromAmbientToTheTopRisingAndThroughTheComputedPoint)
     EXPECT_EQ(ChartTopCelsius({QString(), 1e-6, 0, 0.5, 450}), 450.0);
 }
 
+TEST(HeatingCurve, ReachesAPointAboveTheUsualTop)
+{
+    const WireCase wire{kNiCr80, 0.5, 50, 900, 20};
+    const std::vector<CurvePoint> curve = HeatingCurve(wire, 60);
+    EXPECT_EQ(curve.back().celsius, 900.0);
+    EXPECT_NEAR(curve.back().currentA, SizeWire(wire).current, 1e-12);
+}
+
 // ---- Bad input ------------------------------------------------------------------
 
 struct BadInput {
