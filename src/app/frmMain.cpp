@@ -12,6 +12,7 @@
 #include "datafile/Xml_Function.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmCfg.h"
+#include "sizing/frmDimensionamento.h"
 #include "wire/frmResistivita.h"
 
 #include <QAction>
@@ -212,6 +213,9 @@ void frmMain::CreateMenu()
     mnuCgf = MakeEntry("mnuCgf", QStringLiteral("Configurazione"), mnuTools);
     mnuTools->addAction(mnuCalcR);
     mnuTools->addAction(mnuCgf);
+    mnuDimensionamento =
+        MakeEntry("mnuDimensionamento", QStringLiteral("Dimensionamento filo"), mnuTools);
+    mnuTools->addAction(mnuDimensionamento);
 
     // A top-level entry without sub-entries: choosing it opens the window at once.
     mnuAbout = MakeEntry("mnuAbout", QStringLiteral("About"), bar);
@@ -225,6 +229,7 @@ void frmMain::ConnectHandlers()
     connect(mnuExit, &QAction::triggered, this, &frmMain::cmdExit_Click);
     connect(mnuCalcR, &QAction::triggered, this, &frmMain::mnuCalcR_Click);
     connect(mnuCgf, &QAction::triggered, this, &frmMain::mnuCgf_Click);
+    connect(mnuDimensionamento, &QAction::triggered, this, &frmMain::mnuDimensionamento_Click);
     connect(mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
 
     // A main window has no default button of its own. One window-wide shortcut per
@@ -366,6 +371,13 @@ void frmMain::mnuCgf_Click()
     frmCfg cfg(*this);
     cfg.SetCfgData(App().lDec, App().bLog);
     Platform().ShowModal(cfg);
+}
+
+void frmMain::mnuDimensionamento_Click()
+{
+    // Built when chosen and gone once closed: nothing of it weighs on the start-up.
+    frmDimensionamento sizing(*this);
+    Platform().ShowModal(sizing);
 }
 
 void frmMain::mnuAbout_Click()

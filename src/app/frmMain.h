@@ -56,6 +56,7 @@ public:
     QMenu* mnuTools = nullptr;
     QAction* mnuCalcR = nullptr;
     QAction* mnuCgf = nullptr;
+    QAction* mnuDimensionamento = nullptr;
     QAction* mnuAbout = nullptr;
 
     // Handlers.
@@ -64,6 +65,7 @@ public:
     void cmdExit_Click();
     void mnuCalcR_Click();
     void mnuCgf_Click();
+    void mnuDimensionamento_Click();
     void mnuAbout_Click();
 
     // The layout in use (table and factor), for the tests.

@@ -749,11 +749,13 @@ private slots:
         QCOMPARE(file[0], window_->mnuExit);
         QCOMPARE(file[0]->text(), QStringLiteral("Exit"));
         const QList<QAction*> tools = window_->mnuTools->actions();
-        QCOMPARE(tools.size(), 2);
+        QCOMPARE(tools.size(), 3);
         QCOMPARE(tools[0], window_->mnuCalcR);
         QCOMPARE(tools[0]->text(), QStringLiteral("Calcola Resistenza"));
         QCOMPARE(tools[1], window_->mnuCgf);
         QCOMPARE(tools[1]->text(), QStringLiteral("Configurazione"));
+        QCOMPARE(tools[2], window_->mnuDimensionamento);
+        QCOMPARE(tools[2]->text(), QStringLiteral("Dimensionamento filo"));
 
         for (QAction* a : top + file + tools) {
             QVERIFY2(!a->text().contains(QLatin1Char('&')), qPrintable(a->text()));
@@ -774,6 +776,8 @@ private slots:
                                         << "frmCfg";
         QTest::newRow("About") << "mnuAbout"
                                << "frmAbout";
+        QTest::newRow("Dimensionamento filo") << "mnuDimensionamento"
+                                              << "frmDimensionamento";
     }
 
     void menuOpensTheOtherWindowsModally()
