@@ -626,6 +626,8 @@ private slots:
                                     "600 °C; punto calcolato: %1 A a 400 °C.")
                          .arg(Expected(r.current, 2)));
             const QImage image = chart.grab().toImage();
+            if (qEnvironmentVariableIsSet("SVERZO_EXPECT_DENSE"))
+                QCOMPARE(image.devicePixelRatio(), 2.0);
             const QPointF at = chart.Map({r.current, 400}) * image.devicePixelRatio();
             QCOMPARE(image.pixelColor(at.toPoint()), HeatingChart::PointColor());
             // The curve passes through the point: the mark sits inside the plot.
