@@ -1,23 +1,10 @@
 #include "app/frmMain.h"
 
-#include "common/AppState.h"
-#include "common/Failure.h"
-#include "common/NumberConv.h"
-#include "common/Platform.h"
-#include "common/RegistryAccess.h"
-#include "common/modFunction.h"
-#include "common/widgets/Artwork.h"
-#include "common/widgets/NumericField.h"
-#include "common/widgets/TwipLayout.h"
-#include "datafile/Xml_Function.h"
-#include "dialogs/frmAbout.h"
-#include "dialogs/frmCfg.h"
-#include "sizing/frmDimensionamento.h"
-#include "wire/frmResistivita.h"
+#include <exception>
+#include <string>
 
 #include <QAction>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -26,13 +13,54 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include <algorithm>
-#include <exception>
-#include <string>
+#include "calc/BowSupply.h"
+#include "calc/HandlerLog.h"
+#include "common/AppState.h"
+#include "common/Failure.h"
+#include "common/NumberConv.h"
+#include "common/Platform.h"
+#include "common/RegistryAccess.h"
+#include "common/widgets/Artwork.h"
+#include "common/widgets/NumericField.h"
+#include "datafile/Xml_Function.h"
+#include "dialogs/frmAbout.h"
+#include "dialogs/frmCfg.h"
+#include "sizing/frmDimensionamento.h"
+#include "wire/frmResistivita.h"
 
 namespace sverzo {
 
 namespace {
+
+// control, left, top, width, height (twips; inside frResult relative to it)
+// clang-format off
+constexpr LayoutRow kRows[] = {
+    {"lblRMis",   210,  180,  1710, 270},
+    {"txtRMis",   1980, 135,  915,  315},
+    {"lblOhm",    3015, 180,  450,  270},
+    {"lblP",      210,  555,  1710, 270},
+    {"txtP",      1980, 510,  915,  315},
+    {"lblWatt",   3015, 570,  450,  270},
+    {"frResult",  105,  930,  3420, 1125},
+    {"lblVtrasf", 105,  300,  1755, 270},
+    {"txtVTrasf", 1875, 255,  915,  315},
+    {"lblVolt",   2925, 300,  450,  270},
+    {"lblItrasf", 510,  660,  1755, 270},
+    {"txtITrasf", 1875, 630,  915,  315},
+    {"lblAmpere", 2925, 675,  450,  270},
+    {"cmdCalc",   1665, 2145, 870,  345},
+    {"cmdExit",   2640, 2145, 870,  345},
+};
+// clang-format on
+
+constexpr WindowDesign kDesign{
+    "frmMain",          "Sverzo", Border::Sizable, EscapeKey::Ignored, Placement::SystemDefault,
+    {3630, 2595, kRows}};
+
+const QString kWindowName = QStringLiteral("frmMain");
+const QString kMissingResistance = QStringLiteral("Inserire o calcolare la resistenza del filo");
+const QString kMissingPower = QStringLiteral("Inserire la potenza desiderata");
+constexpr int kMsgMissingInput = kMsgCritical | kMsgInformation; // 80
 
 // The background of the two result fields, as the desktop writes colours: 0x00BBGGRR.
 constexpr int kResultBackground = 14737632;
@@ -81,6 +109,13 @@ QLineEdit* MakeTextBox(QWidget* parent, const char* name)
     return box;
 }
 
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    return button;
+}
+
 // A screen reader announces the field by the label that stands before it.
 void Announce(QLabel* label, QLineEdit* field)
 {
@@ -119,63 +154,53 @@ void ResetResultField(QLineEdit* box)
 
 } // namespace
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
+// The controls of the window, named as in the layout table.
+struct frmMain::Ui {
+    explicit Ui(QWidget* client);
+
+    QLabel* lblRMis;
+    QLineEdit* txtRMis;
+    QLabel* lblOhm;
+    QLabel* lblP;
+    QLineEdit* txtP;
+    QLabel* lblWatt;
+    QGroupBox* frResult;
+    QLabel* lblVtrasf;
+    QLineEdit* txtVTrasf;
+    QLabel* lblVolt;
+    QLabel* lblItrasf;
+    QLineEdit* txtITrasf;
+    QLabel* lblAmpere;
+    QPushButton* cmdCalc;
+    QPushButton* cmdExit;
+    QMenu* mnuFile = nullptr;
+    QAction* mnuExit = nullptr;
+    QMenu* mnuTools = nullptr;
+    QAction* mnuCalcR = nullptr;
+    QAction* mnuCgf = nullptr;
+    QAction* mnuDimensionamento = nullptr;
+    QAction* mnuAbout = nullptr;
+};
+
+frmMain::Ui::Ui(QWidget* client)
+    : lblRMis(
+          MakeLabel(client, "lblRMis", QStringLiteral("Resistenza misurata filo"), Qt::AlignRight)),
+      txtRMis(MakeTextBox(client, "txtRMis")),
+      lblOhm(MakeLabel(client, "lblOhm", QStringLiteral("Ohm"))),
+      lblP(MakeLabel(client, "lblP", QStringLiteral("Potenza desiderata"), Qt::AlignRight)),
+      txtP(MakeTextBox(client, "txtP")),
+      lblWatt(MakeLabel(client, "lblWatt", QStringLiteral("Watts"))),
+      frResult(new QGroupBox(QStringLiteral("Risultati"), client)),
+      lblVtrasf(MakeLabel(frResult, "lblVtrasf", QStringLiteral("Tensione Trasformatore"))),
+      txtVTrasf(MakeTextBox(frResult, "txtVTrasf")),
+      lblVolt(MakeLabel(frResult, "lblVolt", QStringLiteral("V"))),
+      lblItrasf(MakeLabel(frResult, "lblItrasf", QStringLiteral("Corrente assorbita"))),
+      txtITrasf(MakeTextBox(frResult, "txtITrasf")),
+      lblAmpere(MakeLabel(frResult, "lblAmpere", QStringLiteral("A"))),
+      cmdCalc(MakeButton(client, "cmdCalc", QStringLiteral("Calc."))),
+      cmdExit(MakeButton(client, "cmdExit", QStringLiteral("Exit")))
 {
-    setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Sverzo"));
-    setWindowIcon(ProgramIcon());
-    // A resizable border with minimise and close, but no maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-
-    CreateControls();
-    CreateMenu();
-    ConnectHandlers();
-
-    layout_ =
-        std::make_unique<TwipLayout>(nullptr, kClientWidthTwips, kClientHeightTwips, LayoutTable());
-    layoutFactor_ = layout_->ApplyFitted();
-
-    Form_Load();
-
-    // The border stays resizable: the client area only sets the first size, and the
-    // controls keep their places when the user resizes.
-    const QSize client = layout_->ClientSize(layoutFactor_);
-    resize(client.width(), client.height() + MenuBarHeight(menuBar(), client.width()));
-
-    txtRMis->setFocus(Qt::OtherFocusReason);
-}
-
-frmMain::~frmMain() = default;
-
-void frmMain::CreateControls()
-{
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    setCentralWidget(client);
-
-    lblRMis =
-        MakeLabel(client, "lblRMis", QStringLiteral("Resistenza misurata filo"), Qt::AlignRight);
-    txtRMis = MakeTextBox(client, "txtRMis");
-    lblOhm = MakeLabel(client, "lblOhm", QStringLiteral("Ohm"));
-    lblP = MakeLabel(client, "lblP", QStringLiteral("Potenza desiderata"), Qt::AlignRight);
-    txtP = MakeTextBox(client, "txtP");
-    lblWatt = MakeLabel(client, "lblWatt", QStringLiteral("Watts"));
-
-    frResult = new QGroupBox(QStringLiteral("Risultati"), client);
     frResult->setObjectName(QStringLiteral("frResult"));
-    lblVtrasf = MakeLabel(frResult, "lblVtrasf", QStringLiteral("Tensione Trasformatore"));
-    txtVTrasf = MakeTextBox(frResult, "txtVTrasf");
-    lblVolt = MakeLabel(frResult, "lblVolt", QStringLiteral("V"));
-    lblItrasf = MakeLabel(frResult, "lblItrasf", QStringLiteral("Corrente assorbita"));
-    txtITrasf = MakeTextBox(frResult, "txtITrasf");
-    lblAmpere = MakeLabel(frResult, "lblAmpere", QStringLiteral("A"));
-
-    cmdCalc = new QPushButton(QStringLiteral("Calc."), client);
-    cmdCalc->setObjectName(QStringLiteral("cmdCalc"));
-    cmdExit = new QPushButton(QStringLiteral("Exit"), client);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
     // The default button's look; Enter itself is handled by the window's shortcut.
     cmdCalc->setDefault(true);
 
@@ -193,85 +218,89 @@ void frmMain::CreateControls()
     Announce(lblVtrasf, txtVTrasf);
     Announce(lblItrasf, txtITrasf);
 
-    setTabOrder(txtRMis, txtP);
-    setTabOrder(txtP, cmdCalc);
-    setTabOrder(cmdCalc, cmdExit);
+    QWidget::setTabOrder(txtRMis, txtP);
+    QWidget::setTabOrder(txtP, cmdCalc);
+    QWidget::setTabOrder(cmdCalc, cmdExit);
 }
+
+const WindowDesign& frmMain::Design()
+{
+    return kDesign;
+}
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
+{
+    DressWindow(*this, kDesign);
+    setWindowIcon(ProgramIcon());
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    ui_ = std::make_unique<Ui>(client);
+    CreateMenu();
+    ConnectHandlers();
+
+    layout_ = std::make_unique<TwipLayout>(this, nullptr, kDesign.layout);
+    layoutFactor_ = layout_->ApplyFitted();
+
+    Form_Load();
+
+    // The border stays resizable: the client area only sets the first size, and the
+    // controls keep their places when the user resizes.
+    const QSize client_size = layout_->ClientSize(layoutFactor_);
+    resize(client_size.width(),
+           client_size.height() + MenuBarHeight(menuBar(), client_size.width()));
+
+    ui_->txtRMis->setFocus(Qt::OtherFocusReason);
+}
+
+frmMain::~frmMain() = default;
 
 void frmMain::CreateMenu()
 {
     QMenuBar* bar = menuBar();
 
-    mnuFile = bar->addMenu(QStringLiteral("File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuExit = MakeEntry("mnuExit", QStringLiteral("Exit"), mnuFile);
-    mnuFile->addAction(mnuExit);
+    ui_->mnuFile = bar->addMenu(QStringLiteral("File"));
+    ui_->mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    ui_->mnuExit = MakeEntry("mnuExit", QStringLiteral("Exit"), ui_->mnuFile);
+    ui_->mnuFile->addAction(ui_->mnuExit);
 
-    mnuTools = bar->addMenu(QStringLiteral("Tools"));
-    mnuTools->setObjectName(QStringLiteral("mnuTools"));
-    mnuCalcR = MakeEntry("mnuCalcR", QStringLiteral("Calcola Resistenza"), mnuTools);
-    mnuCgf = MakeEntry("mnuCgf", QStringLiteral("Configurazione"), mnuTools);
-    mnuTools->addAction(mnuCalcR);
-    mnuTools->addAction(mnuCgf);
-    mnuDimensionamento =
-        MakeEntry("mnuDimensionamento", QStringLiteral("Dimensionamento filo"), mnuTools);
-    mnuTools->addAction(mnuDimensionamento);
+    ui_->mnuTools = bar->addMenu(QStringLiteral("Tools"));
+    ui_->mnuTools->setObjectName(QStringLiteral("mnuTools"));
+    ui_->mnuCalcR = MakeEntry("mnuCalcR", QStringLiteral("Calcola Resistenza"), ui_->mnuTools);
+    ui_->mnuCgf = MakeEntry("mnuCgf", QStringLiteral("Configurazione"), ui_->mnuTools);
+    ui_->mnuTools->addAction(ui_->mnuCalcR);
+    ui_->mnuTools->addAction(ui_->mnuCgf);
+    ui_->mnuDimensionamento =
+        MakeEntry("mnuDimensionamento", QStringLiteral("Dimensionamento filo"), ui_->mnuTools);
+    ui_->mnuTools->addAction(ui_->mnuDimensionamento);
 
     // A top-level entry without sub-entries: choosing it opens the window at once.
-    mnuAbout = MakeEntry("mnuAbout", QStringLiteral("About"), bar);
-    bar->addAction(mnuAbout);
+    ui_->mnuAbout = MakeEntry("mnuAbout", QStringLiteral("About"), bar);
+    bar->addAction(ui_->mnuAbout);
 }
 
 void frmMain::ConnectHandlers()
 {
-    connect(cmdCalc, &QPushButton::clicked, this, &frmMain::cmdCalc_Click);
-    connect(cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
-    connect(mnuExit, &QAction::triggered, this, &frmMain::cmdExit_Click);
-    connect(mnuCalcR, &QAction::triggered, this, &frmMain::mnuCalcR_Click);
-    connect(mnuCgf, &QAction::triggered, this, &frmMain::mnuCgf_Click);
-    connect(mnuDimensionamento, &QAction::triggered, this, &frmMain::mnuDimensionamento_Click);
-    connect(mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
+    connect(ui_->cmdCalc, &QPushButton::clicked, this, &frmMain::cmdCalc_Click);
+    connect(ui_->cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
+    connect(ui_->mnuExit, &QAction::triggered, this, &frmMain::cmdExit_Click);
+    connect(ui_->mnuCalcR, &QAction::triggered, this, &frmMain::mnuCalcR_Click);
+    connect(ui_->mnuCgf, &QAction::triggered, this, &frmMain::mnuCgf_Click);
+    connect(ui_->mnuDimensionamento, &QAction::triggered, this,
+            &frmMain::mnuDimensionamento_Click);
+    connect(ui_->mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
 
     // A main window has no default button of its own. One window-wide shortcut per
     // key takes Enter before any control sees it, so it presses cmdCalc exactly once,
     // from a text box or with the focus on a button; it is inactive while a modal
     // window has the focus.
-    returnKey_ = new QShortcut(QKeySequence(Qt::Key_Return), this);
-    enterKey_ = new QShortcut(QKeySequence(Qt::Key_Enter), this);
-    for (QShortcut* key : {returnKey_, enterKey_}) {
-        key->setContext(Qt::WindowShortcut);
-        key->setAutoRepeat(false);
-        connect(key, &QShortcut::activated, cmdCalc, &QPushButton::click);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        shortcut->setAutoRepeat(false);
+        connect(shortcut, &QShortcut::activated, ui_->cmdCalc, &QPushButton::click);
     }
-}
-
-std::vector<TwipRow> frmMain::LayoutTable()
-{
-    // control, left, top, width, height (twips; inside frResult relative to it)
-    // clang-format off
-    return {
-        {lblRMis,   210,  180,  1710, 270},
-        {txtRMis,   1980, 135,  915,  315},
-        {lblOhm,    3015, 180,  450,  270},
-        {lblP,      210,  555,  1710, 270},
-        {txtP,      1980, 510,  915,  315},
-        {lblWatt,   3015, 570,  450,  270},
-        {frResult,  105,  930,  3420, 1125},
-        {lblVtrasf, 105,  300,  1755, 270},
-        {txtVTrasf, 1875, 255,  915,  315},
-        {lblVolt,   2925, 300,  450,  270},
-        {lblItrasf, 510,  660,  1755, 270},
-        {txtITrasf, 1875, 630,  915,  315},
-        {lblAmpere, 2925, 675,  450,  270},
-        {cmdCalc,   1665, 2145, 870,  345},
-        {cmdExit,   2640, 2145, 870,  345},
-    };
-    // clang-format on
-}
-
-TwipLayout& frmMain::Layout()
-{
-    return *layout_;
 }
 
 void frmMain::Form_Load()
@@ -286,9 +315,7 @@ void frmMain::Form_Load()
         App().GroupSeparator = Platform().DigitGroupSeparator();
         App().AppFolder = Platform().ExeFolder();
     } catch (const std::exception& e) {
-        if (App().bLog)
-            WriteLogLine(QStringLiteral("Errore nel Form_Load di frmMain, ") + DescribeException(e),
-                         true);
+        ReportFailure(QStringLiteral("Form_Load"), kWindowName, DescribeException(e));
         return;
     }
 
@@ -315,40 +342,31 @@ void frmMain::Form_Load()
         App().lDec = 2;
     }
 
-    ResetResultField(txtITrasf);
-    ResetResultField(txtVTrasf);
-    txtRMis->setText(QString());
-    txtP->setText(QString());
+    ResetResultField(ui_->txtITrasf);
+    ResetResultField(ui_->txtVTrasf);
+    ui_->txtRMis->setText(QString());
+    ui_->txtP->setText(QString());
 }
 
 void frmMain::cmdCalc_Click()
 {
     try {
-        if (txtRMis->text().isEmpty()) {
-            Platform().MsgBox(QStringLiteral("Inserire o calcolare la resistenza del filo"),
-                              kMsgCritical | kMsgInformation);
+        if (ui_->txtRMis->text().isEmpty()) {
+            Platform().MsgBox(kMissingResistance, kMsgMissingInput);
             return;
         }
-        if (txtP->text().isEmpty()) {
-            Platform().MsgBox(QStringLiteral("Inserire la potenza desiderata"),
-                              kMsgCritical | kMsgInformation);
+        if (ui_->txtP->text().isEmpty()) {
+            Platform().MsgBox(kMissingPower, kMsgMissingInput);
             return;
         }
-        const double r = TextToDouble(txtRMis->text());
-        const double p = TextToDouble(txtP->text());
-
+        const double r = TextToDouble(ui_->txtRMis->text());
+        const double p = TextToDouble(ui_->txtP->text());
         // The voltage is on show before the current is worked out: a failure there
         // (a zero resistance) leaves the voltage standing.
-        const double v = CheckedSqrt(CheckedMul(p, r));
-        txtVTrasf->setText(DoubleToText(RoundHalfEven(v, App().lDec)));
-
-        const double i = CheckedSqrt(CheckedDiv(p, r));
-        txtITrasf->setText(DoubleToText(RoundHalfEven(i, App().lDec)));
+        ui_->txtVTrasf->setText(DoubleToText(SupplyVoltage(r, p, App().lDec)));
+        ui_->txtITrasf->setText(DoubleToText(SupplyCurrent(r, p, App().lDec)));
     } catch (const std::exception& e) {
-        if (App().bLog)
-            WriteLogLine(QStringLiteral("Errore nel cmdCalc_Click di frmMain, ") +
-                             DescribeException(e),
-                         true);
+        ReportFailure(QStringLiteral("cmdCalc_Click"), kWindowName, DescribeException(e));
     }
 }
 
@@ -360,15 +378,12 @@ void frmMain::cmdExit_Click()
 
 void frmMain::mnuCalcR_Click()
 {
-    // Made at the first opening and kept: it holds the material table between openings.
-    if (!resistivita_)
-        resistivita_ = std::make_unique<frmResistivita>(*this);
-    resistivita_->Show();
+    frmResistivita::Open(materials_, *this, this);
 }
 
 void frmMain::mnuCgf_Click()
 {
-    frmCfg cfg(*this);
+    frmCfg cfg(*this, this);
     cfg.SetCfgData(App().lDec, App().bLog);
     Platform().ShowModal(cfg);
 }
@@ -376,7 +391,7 @@ void frmMain::mnuCgf_Click()
 void frmMain::mnuDimensionamento_Click()
 {
     // Built when chosen and gone once closed: nothing of it weighs on the start-up.
-    frmDimensionamento sizing(*this);
+    frmDimensionamento sizing(*this, this);
     Platform().ShowModal(sizing);
 }
 
@@ -388,15 +403,22 @@ void frmMain::mnuAbout_Click()
 
 void frmMain::SetR(double tmpR)
 {
-    txtRMis->setText(DoubleToText(tmpR));
-    txtVTrasf->setText(QString());
-    txtITrasf->setText(QString());
+    ui_->txtRMis->setText(DoubleToText(tmpR));
+    ui_->txtVTrasf->setText(QString());
+    ui_->txtITrasf->setText(QString());
 }
 
 void frmMain::SetCfg(std::int32_t lDec, bool bLog)
 {
     App().lDec = lDec;
     App().bLog = bLog;
+}
+
+void frmMain::UseSupply(double ohms, double watts)
+{
+    ui_->txtRMis->setText(DoubleToText(ohms));
+    ui_->txtP->setText(DoubleToText(watts));
+    cmdCalc_Click();
 }
 
 } // namespace sverzo

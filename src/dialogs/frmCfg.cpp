@@ -1,27 +1,44 @@
 #include "dialogs/frmCfg.h"
 
-#include "app/frmMain.h"
-#include "common/AppState.h"
-#include "common/NumberConv.h"
-#include "common/Platform.h"
-#include "common/widgets/TwipLayout.h"
-#include "datafile/Xml_Function.h"
-#include "dialogs/UpDown.h"
+#include <exception>
 
 #include <QCheckBox>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QValidator>
 
-#include <exception>
+#include "common/AppState.h"
+#include "common/NumberConv.h"
+#include "common/Platform.h"
+#include "datafile/Xml_Function.h"
+#include "dialogs/UpDown.h"
 
 namespace sverzo {
 
 namespace {
+
+// control, left, top, width, height (twips)
+// clang-format off
+constexpr LayoutRow kRows[] = {
+    {"lblDec",    300,  135, 690,  285},
+    {"txtDec",    1020, 90,  435,  330},
+    {"ud",        1500, 105, 240,  315},
+    {"chkLog",    480,  555, 1170, 240},
+    {"cmdOk",     1110, 945, 870,  345},
+    {"cmdCancel", 105,  945, 870,  345},
+};
+// clang-format on
+
+// No button answers Escape, so Escape does not close the window either.
+constexpr WindowDesign kDesign{"frmCfg",           "Configurazione",          Border::Fixed,
+                               EscapeKey::Ignored, Placement::CentredOnOwner, {2100, 1440, kRows}};
+
+const QString kSaveFailed = QStringLiteral("Impossibile salvare la configurazione.");
+const QString kTitleAttention = QStringLiteral("Attenzione");
+constexpr int kMsgWarning = 48; // exclamation mark, OK
 
 // Lets only a signed 32-bit integer in: an optional leading minus and ASCII digits,
 // within range. An empty text or a lone minus is a text on its way to a number. So
@@ -58,91 +75,76 @@ QIcon NoIcon()
 
 } // namespace
 
-frmCfg::frmCfg(frmMain& owner) : QDialog(&owner), owner_(owner)
+// The controls, named as in the layout table.
+struct frmCfg::Ui {
+    explicit Ui(QDialog* d);
+
+    QLabel* lblDec;
+    QLineEdit* txtDec;
+    UpDown* ud;
+    QCheckBox* chkLog;
+    QPushButton* cmdOk;
+    QPushButton* cmdCancel;
+};
+
+frmCfg::Ui::Ui(QDialog* d)
+    : lblDec(new QLabel(QStringLiteral("Decimali:"), d)), txtDec(new QLineEdit(d)),
+      ud(new UpDown(d)), chkLog(new QCheckBox(QStringLiteral("Scrivi Log"), d)),
+      cmdOk(new QPushButton(QStringLiteral("OK"), d)),
+      cmdCancel(new QPushButton(QStringLiteral("Cancel"), d))
 {
-    CreateControls();
-}
-
-frmCfg::~frmCfg() = default;
-
-std::vector<TwipRow> frmCfg::LayoutTable()
-{
-    // clang-format off
-    // control, left, top, width, height
-    return {
-        {lblDec, 300, 135, 690, 285},
-        {txtDec, 1020, 90, 435, 330},
-        {ud, 1500, 105, 240, 315},
-        {chkLog, 480, 555, 1170, 240},
-        {cmdOk, 1110, 945, 870, 345},
-        {cmdCancel, 105, 945, 870, 345},
-    };
-    // clang-format on
-}
-
-void frmCfg::CreateControls()
-{
-    setObjectName(QStringLiteral("frmCfg"));
-    setWindowTitle(QStringLiteral("Configurazione"));
-    // Fixed border, title and close box only: no minimise, maximise or help button.
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(NoIcon());
-
-    lblDec = new QLabel(QStringLiteral("Decimali:"), this);
     lblDec->setObjectName(QStringLiteral("lblDec"));
-
-    txtDec = new QLineEdit(this);
     txtDec->setObjectName(QStringLiteral("txtDec"));
     txtDec->setValidator(new Int32Validator(txtDec));
     lblDec->setBuddy(txtDec);
     txtDec->setAccessibleName(lblDec->text());
-
-    ud = new UpDown(this);
     ud->setObjectName(QStringLiteral("ud"));
     ud->setAccessibleName(lblDec->text());
-
-    chkLog = new QCheckBox(QStringLiteral("Scrivi Log"), this);
     chkLog->setObjectName(QStringLiteral("chkLog"));
-
-    cmdOk = new QPushButton(QStringLiteral("OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
-
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     // Enter anywhere cancels, the focused OK button included: OK takes a click or Space.
     cmdCancel->setDefault(true);
     cmdOk->setAutoDefault(false);
 
-    setTabOrder(chkLog, txtDec);
-    setTabOrder(txtDec, cmdOk);
-    setTabOrder(cmdOk, cmdCancel);
-    setTabOrder(cmdCancel, ud);
-
-    connect(ud, &UpDown::downClicked, this, &frmCfg::ud_DownClick);
-    connect(ud, &UpDown::upClicked, this, &frmCfg::ud_UpClick);
-    connect(cmdOk, &QPushButton::clicked, this, &frmCfg::cmdOk_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmCfg::cmdCancel_Click);
-
-    layout_ = std::make_unique<TwipLayout>(this, 2100, 1440, LayoutTable());
-    layoutFactor_ = layout_->ApplyFitted();
-
-    // The focus at opening; the dialog centres itself over the main window when shown.
-    chkLog->setFocus();
+    QWidget::setTabOrder(chkLog, txtDec);
+    QWidget::setTabOrder(txtDec, cmdOk);
+    QWidget::setTabOrder(cmdOk, cmdCancel);
+    QWidget::setTabOrder(cmdCancel, ud);
 }
+
+const WindowDesign& frmCfg::Design()
+{
+    return kDesign;
+}
+
+frmCfg::frmCfg(SettingsReceiver& receiver, QWidget* owner)
+    : ScaffoldDialog(kDesign, owner), receiver_(receiver), ui_(std::make_unique<Ui>(this))
+{
+    setWindowIcon(NoIcon());
+    connect(ui_->ud, &UpDown::downClicked, this, &frmCfg::ud_DownClick);
+    connect(ui_->ud, &UpDown::upClicked, this, &frmCfg::ud_UpClick);
+    connect(ui_->cmdOk, &QPushButton::clicked, this, &frmCfg::cmdOk_Click);
+    connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmCfg::cmdCancel_Click);
+    FitLayout();
+    // The focus at opening; the dialog centres itself over the main window when shown.
+    ui_->chkLog->setFocus();
+}
+
+frmCfg::~frmCfg() = default;
 
 void frmCfg::SetCfgData(std::int32_t lDec, bool bLog)
 {
-    txtDec->setText(IntToText(lDec));
-    chkLog->setChecked(bLog);
+    ui_->txtDec->setText(IntToText(lDec));
+    ui_->chkLog->setChecked(bLog);
 }
 
 std::optional<std::int32_t> frmCfg::Decimals() const
 {
-    if (!txtDec->hasAcceptableInput())
+    if (!ui_->txtDec->hasAcceptableInput())
         return std::nullopt;
     try {
-        return TextToInt32(txtDec->text());
+        return TextToInt32(ui_->txtDec->text());
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -152,14 +154,14 @@ void frmCfg::ud_DownClick()
 {
     const std::optional<std::int32_t> value = Decimals();
     if (value && *value > 0)
-        txtDec->setText(IntToText(*value - 1));
+        ui_->txtDec->setText(IntToText(*value - 1));
 }
 
 void frmCfg::ud_UpClick()
 {
     const std::optional<std::int32_t> value = Decimals();
     if (value && *value <= 9)
-        txtDec->setText(IntToText(*value + 1));
+        ui_->txtDec->setText(IntToText(*value + 1));
 }
 
 void frmCfg::cmdOk_Click()
@@ -169,33 +171,32 @@ void frmCfg::cmdOk_Click()
     const std::optional<std::int32_t> decimals = Decimals();
     if (!decimals) {
         Platform().Beep();
-        txtDec->setFocus();
-        txtDec->selectAll();
+        ui_->txtDec->setFocus();
+        ui_->txtDec->selectAll();
         return;
     }
-    const bool logging = chkLog->isChecked();
-    // Whether the file could be written changes nothing: the settings apply anyway.
-    SetXmlValue(App().AppFolder, DataFileName(), QStringLiteral("Config/PRG/Decimal"),
-                txtDec->text());
-    SetXmlValue(App().AppFolder, DataFileName(), QStringLiteral("Config/PRG/WriteLog"),
-                logging ? QStringLiteral("1") : QStringLiteral("0"));
-    owner_.SetCfg(*decimals, logging);
+    const bool logging = ui_->chkLog->isChecked();
+    // Both are written even when the first fails; the user hears of the first failure.
+    QString reason;
+    bool saved = SetXmlValue(App().AppFolder, DataFileName(), QStringLiteral("Config/PRG/Decimal"),
+                             ui_->txtDec->text(), &reason);
+    QString second;
+    if (!SetXmlValue(App().AppFolder, DataFileName(), QStringLiteral("Config/PRG/WriteLog"),
+                     logging ? QStringLiteral("1") : QStringLiteral("0"), &second)) {
+        if (saved)
+            reason = second;
+        saved = false;
+    }
+    if (!saved)
+        Platform().MsgBox(kSaveFailed + QLatin1Char('\r') + reason, kMsgWarning, kTitleAttention);
+    // The settings apply for this session whether or not the file took them.
+    receiver_.SetCfg(*decimals, logging);
     accept();
 }
 
 void frmCfg::cmdCancel_Click()
 {
     reject();
-}
-
-void frmCfg::keyPressEvent(QKeyEvent* event)
-{
-    // No button of this window answers Escape, so Escape must not close it either.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace sverzo

@@ -1,68 +1,39 @@
 #pragma once
 
-// The wire-resistance window. The object (material table and change flag) lives from the
-// first opening to the end of the program; its dialog and controls are made anew at
-// every opening and destroyed once it has closed.
+// The wire-resistance window: a resistivity typed in or taken from the material list,
+// a length and a diameter give the wire's resistance, which goes back to the main
+// window. The material list itself (table and change flag) is a MaterialBook that
+// outlives the window; the window is made anew at every opening.
 
 #include <memory>
-#include <vector>
 
-#include <QString>
-
-#include "common/widgets/TwipLayout.h"
-#include "datafile/MaterialTable.h"
-
-class QCheckBox;
-class QComboBox;
-class QDialog;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "calc/MaterialBook.h"
+#include "common/widgets/HandOver.h"
+#include "common/widgets/WindowScaffold.h"
 
 namespace sverzo {
 
-class frmMain;
-class ResistivitaDialog;
+class MaterialListModel;
 
-class frmResistivita {
+class frmResistivita : public ScaffoldDialog {
+    Q_OBJECT
+
 public:
-    explicit frmResistivita(frmMain& owner);
-    ~frmResistivita();
-
-    // One window object per main window: never copied.
-    frmResistivita(const frmResistivita&) = delete;
-    frmResistivita& operator=(const frmResistivita&) = delete;
+    // Builds the window over its owner and runs the load step; the result of a
+    // calculation goes to `receiver`.
+    frmResistivita(MaterialBook& book, ResistanceReceiver& receiver, QWidget* owner);
+    ~frmResistivita() override;
 
     // Opens the window modally (load step, modal showing, unload); returns once closed.
-    void Show();
+    static void Open(MaterialBook& book, ResistanceReceiver& receiver, QWidget* owner);
 
-    // The materials: kept from one opening to the next, replaced by every successful read.
-    MaterialTable aMaterials;
-    // True from the first change of the table until the next save attempt.
-    bool bChanged = false;
+    static const WindowDesign& Design();
 
-    // Controls, named as in the layout table; valid only while the window is open.
-    QGroupBox* frRes = nullptr;
-    QComboBox* cboResistivita = nullptr;
-    QLineEdit* txtResistivita = nullptr;
-    QLabel* lblResistivita = nullptr;
-    QLabel* lblOhmxM = nullptr;
-    QCheckBox* chkElenco = nullptr;
-    QPushButton* cmdElenco = nullptr;
-    QLabel* lblLunghezza = nullptr;
-    QLineEdit* txtLunghezza = nullptr;
-    QLabel* lblCm = nullptr;
-    QLabel* lblDiametro = nullptr;
-    QLineEdit* txtDiametro = nullptr;
-    QLabel* lblMm = nullptr;
-    QPushButton* cmdCalc = nullptr;
-    QPushButton* cmdExit = nullptr;
-    QLabel* Image1 = nullptr;
+    // The material list the window edits.
+    MaterialBook& Book() { return book_; }
 
-    // Handlers, run by the controls and by the tests.
+    // Handlers, run by the controls.
     void Form_Load();
-    void Form_Unload();
     void chkElenco_Click();
     void cmdCalc_Click();
     void cmdElenco_Click();
@@ -71,32 +42,27 @@ public:
     // Fills cboResistivita with the table's names in table order, nothing selected.
     void RiempiCombo(const MaterialTable& table);
 
-    // The open window (nullptr while closed), its layout and the factor applied to it.
-    QDialog* Dialog() const;
-    TwipLayout* Layout() const { return layout_.get(); }
-    double LayoutFactor() const { return layoutFactor_; }
+protected:
+    void Form_Unload() override;
 
 private:
-    // The layout table: every control with its place and size in twips, in table order.
-    std::vector<TwipRow> LayoutRows() const;
-    void CreateControls();
-    void SetTabOrder();
+    struct Ui;
+
     void ConnectHandlers();
-    // The one way the window closes: by the close box, Exit or after a calculation.
-    void CloseWindow();
-    // Runs Form_Unload once per opening, whatever closed the window.
-    void UnloadOnce();
+    // Shows the controls of the mode the check box is in.
+    void SwitchMode();
     // The save question that comes before a mode switch while the table has changes.
     void AskToSave();
+    // Saves the changes; a failure is told to the user and the changes kept for later.
     void SaveMaterials();
     void DeleteMaterial();
     void AddMaterial();
+    // Asks for a new material's name until one is accepted; empty when none was given.
+    QString AskName();
 
-    frmMain& owner_;
-    std::unique_ptr<ResistivitaDialog> dialog_;
-    std::unique_ptr<TwipLayout> layout_;
-    double layoutFactor_ = 1.0;
-    bool unloaded_ = true;
+    MaterialBook& book_;
+    ResistanceReceiver& receiver_;
+    std::unique_ptr<Ui> ui_;
 };
 
 } // namespace sverzo

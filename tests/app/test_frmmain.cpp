@@ -2,6 +2,7 @@
 // supply calculation and its failures, the values handed back by the other windows,
 // Enter, Tab, the menu, closing, the layout at two fonts and the screen-reader names.
 
+#include "Controls.h"
 #include "FakePlatform.h"
 #include "app/frmMain.h"
 #include "common/AppState.h"
@@ -33,6 +34,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -43,6 +45,7 @@ Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(std::optional<long>)
 
 using namespace sverzo;
+using sverzo::test::Control;
 using sverzo::test::FakePlatform;
 
 namespace {
@@ -120,6 +123,48 @@ private:
     std::unique_ptr<frmMain> window_;
     QFont appFont_;
 
+    // The window's controls, found by the names of its layout table.
+    struct MainUi {
+        QLabel* lblRMis;
+        QLineEdit* txtRMis;
+        QLabel* lblOhm;
+        QLabel* lblP;
+        QLineEdit* txtP;
+        QLabel* lblWatt;
+        QGroupBox* frResult;
+        QLabel* lblVtrasf;
+        QLineEdit* txtVTrasf;
+        QLabel* lblVolt;
+        QLabel* lblItrasf;
+        QLineEdit* txtITrasf;
+        QLabel* lblAmpere;
+        QPushButton* cmdCalc;
+        QPushButton* cmdExit;
+        QMenu* mnuFile;
+        QAction* mnuExit;
+        QMenu* mnuTools;
+        QAction* mnuCalcR;
+        QAction* mnuCgf;
+        QAction* mnuAbout;
+    };
+    MainUi ui() const
+    {
+        const QObject& w = *window_;
+        return {
+            Control<QLabel>(w, "lblRMis"),      Control<QLineEdit>(w, "txtRMis"),
+            Control<QLabel>(w, "lblOhm"),       Control<QLabel>(w, "lblP"),
+            Control<QLineEdit>(w, "txtP"),      Control<QLabel>(w, "lblWatt"),
+            Control<QGroupBox>(w, "frResult"),  Control<QLabel>(w, "lblVtrasf"),
+            Control<QLineEdit>(w, "txtVTrasf"), Control<QLabel>(w, "lblVolt"),
+            Control<QLabel>(w, "lblItrasf"),    Control<QLineEdit>(w, "txtITrasf"),
+            Control<QLabel>(w, "lblAmpere"),    Control<QPushButton>(w, "cmdCalc"),
+            Control<QPushButton>(w, "cmdExit"), Control<QMenu>(w, "mnuFile"),
+            Control<QAction>(w, "mnuExit"),     Control<QMenu>(w, "mnuTools"),
+            Control<QAction>(w, "mnuCalcR"),    Control<QAction>(w, "mnuCgf"),
+            Control<QAction>(w, "mnuAbout"),
+        };
+    }
+
     void SetSeparator(const std::string& separator)
     {
         registry_->SetValue(kHkeyCurrentUser, kIntl, "sDecimal", separator);
@@ -170,9 +215,9 @@ private:
 
     void Calculate(const QString& r, const QString& p)
     {
-        window_->txtRMis->setText(r);
-        window_->txtP->setText(p);
-        window_->cmdCalc->click();
+        ui().txtRMis->setText(r);
+        ui().txtP->setText(p);
+        ui().cmdCalc->click();
     }
 
 private slots:
@@ -348,18 +393,17 @@ private slots:
             QVERIFY(lines.isEmpty());
         }
         // The results stay closed to the user all the same.
-        QVERIFY(!window_->txtVTrasf->isEnabled());
-        QVERIFY(!window_->txtITrasf->isEnabled());
+        QVERIFY(!ui().txtVTrasf->isEnabled());
+        QVERIFY(!ui().txtITrasf->isEnabled());
     }
 
     void startupEmptiesTheFields()
     {
         Start();
-        for (QLineEdit* box :
-             {window_->txtRMis, window_->txtP, window_->txtVTrasf, window_->txtITrasf})
+        for (QLineEdit* box : {ui().txtRMis, ui().txtP, ui().txtVTrasf, ui().txtITrasf})
             QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
-        QVERIFY(window_->txtRMis->isEnabled());
-        QVERIFY(window_->txtP->isEnabled());
+        QVERIFY(ui().txtRMis->isEnabled());
+        QVERIFY(ui().txtP->isEnabled());
     }
 
     void resultFieldsAreDisabledAndGrey()
@@ -367,12 +411,12 @@ private slots:
         Start();
         QVERIFY(ShowActive());
         const QColor grey(224, 224, 224);
-        for (QLineEdit* box : {window_->txtVTrasf, window_->txtITrasf}) {
+        for (QLineEdit* box : {ui().txtVTrasf, ui().txtITrasf}) {
             QVERIFY(!box->isEnabled());
             QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Base), grey);
             // The answer stays as legible as typed text.
             QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Text),
-                     window_->txtRMis->palette().color(QPalette::Active, QPalette::Text));
+                     ui().txtRMis->palette().color(QPalette::Active, QPalette::Text));
             // And it really paints grey: the middle of the empty box.
             const QImage image = box->grab().toImage();
             QCOMPARE(QColor(image.pixel(image.width() / 2, image.height() / 2)), grey);
@@ -448,16 +492,16 @@ private slots:
         Start();
         QVERIFY(ShowActive());
         App().lDec = places;
-        window_->txtRMis->setText(r);
-        window_->txtP->setText(p);
-        QTest::mouseClick(window_->cmdCalc, Qt::LeftButton);
-        QCOMPARE(window_->txtVTrasf->text(), v);
-        QCOMPARE(window_->txtITrasf->text(), i);
+        ui().txtRMis->setText(r);
+        ui().txtP->setText(p);
+        QTest::mouseClick(ui().cmdCalc, Qt::LeftButton);
+        QCOMPARE(ui().txtVTrasf->text(), v);
+        QCOMPARE(ui().txtITrasf->text(), i);
         QVERIFY(fake_->msgBoxes.empty());
         QVERIFY(LogLines().isEmpty());
         // The inputs are left as typed.
-        QCOMPARE(window_->txtRMis->text(), r);
-        QCOMPARE(window_->txtP->text(), p);
+        QCOMPARE(ui().txtRMis->text(), r);
+        QCOMPARE(ui().txtP->text(), p);
     }
 
     void missingInput_data()
@@ -484,15 +528,15 @@ private slots:
         QFETCH(QString, prompt);
         WriteDataFile(QStringLiteral("1"), QStringLiteral("2"));
         Start();
-        window_->txtVTrasf->setText(kOld);
-        window_->txtITrasf->setText(kOld);
+        ui().txtVTrasf->setText(kOld);
+        ui().txtITrasf->setText(kOld);
         Calculate(r, p);
         QCOMPARE(fake_->msgBoxes.size(), std::size_t(1));
         QCOMPARE(fake_->msgBoxes[0].prompt, prompt);
         QCOMPARE(fake_->msgBoxes[0].style, 80);
         QVERIFY(fake_->msgBoxes[0].title.isEmpty());
-        QCOMPARE(window_->txtVTrasf->text(), kOld);
-        QCOMPARE(window_->txtITrasf->text(), kOld);
+        QCOMPARE(ui().txtVTrasf->text(), kOld);
+        QCOMPARE(ui().txtITrasf->text(), kOld);
         QVERIFY(LogLines().isEmpty());
     }
 
@@ -540,11 +584,11 @@ private slots:
         WriteDataFile(QStringLiteral("True"), QStringLiteral("2"));
         Start();
         App().lDec = places;
-        window_->txtVTrasf->setText(kOld);
-        window_->txtITrasf->setText(kOld);
+        ui().txtVTrasf->setText(kOld);
+        ui().txtITrasf->setText(kOld);
         Calculate(r, p);
-        QCOMPARE(window_->txtVTrasf->text(), v);
-        QCOMPARE(window_->txtITrasf->text(), i);
+        QCOMPARE(ui().txtVTrasf->text(), v);
+        QCOMPARE(ui().txtITrasf->text(), i);
         QVERIFY(fake_->msgBoxes.empty());
         const QStringList lines = LogLines();
         QCOMPARE(lines.size(), 1);
@@ -557,7 +601,7 @@ private slots:
         WriteDataFile(QStringLiteral("False"), QStringLiteral("2"));
         Start();
         Calculate(QStringLiteral("0"), QStringLiteral("100"));
-        QCOMPARE(window_->txtVTrasf->text(), QStringLiteral("0"));
+        QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("0"));
         Calculate(QStringLiteral("1E200"), QStringLiteral("1E200"));
         QVERIFY(!QFile::exists(logConfig_.basePath + QStringLiteral(".log")));
         QVERIFY(fake_->msgBoxes.empty());
@@ -583,37 +627,37 @@ private slots:
         SetSeparator(separator.toStdString());
         Start();
         Calculate(QStringLiteral("4"), QStringLiteral("100"));
-        QCOMPARE(window_->txtVTrasf->text(), QStringLiteral("20"));
+        QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("20"));
         window_->SetR(value);
-        QCOMPARE(window_->txtRMis->text(), shown);
-        QVERIFY(window_->txtVTrasf->text().isEmpty());
-        QVERIFY(window_->txtITrasf->text().isEmpty());
-        QCOMPARE(window_->txtP->text(), QStringLiteral("100"));
+        QCOMPARE(ui().txtRMis->text(), shown);
+        QVERIFY(ui().txtVTrasf->text().isEmpty());
+        QVERIFY(ui().txtITrasf->text().isEmpty());
+        QCOMPARE(ui().txtP->text(), QStringLiteral("100"));
     }
 
     void setRLetsAFailureGoToTheCaller()
     {
         Start();
-        window_->txtRMis->setText(QStringLiteral("4"));
-        window_->txtVTrasf->setText(kOld);
+        ui().txtRMis->setText(QStringLiteral("4"));
+        ui().txtVTrasf->setText(kOld);
         QVERIFY_THROWS_EXCEPTION(Failure, window_->SetR(std::numeric_limits<double>::infinity()));
-        QCOMPARE(window_->txtRMis->text(), QStringLiteral("4"));
-        QCOMPARE(window_->txtVTrasf->text(), kOld);
+        QCOMPARE(ui().txtRMis->text(), QStringLiteral("4"));
+        QCOMPARE(ui().txtVTrasf->text(), kOld);
     }
 
     void setCfgTakesEffectAtTheNextCalculation()
     {
         Start();
         Calculate(QStringLiteral("3"), QStringLiteral("100"));
-        QCOMPARE(window_->txtVTrasf->text(), QStringLiteral("17.32"));
+        QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("17.32"));
         window_->SetCfg(0, true);
         QCOMPARE(App().lDec, 0);
         QCOMPARE(App().bLog, true);
-        QCOMPARE(window_->txtVTrasf->text(), QStringLiteral("17.32"));
-        QCOMPARE(window_->txtITrasf->text(), QStringLiteral("5.77"));
-        window_->cmdCalc->click();
-        QCOMPARE(window_->txtVTrasf->text(), QStringLiteral("17"));
-        QCOMPARE(window_->txtITrasf->text(), QStringLiteral("6"));
+        QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("17.32"));
+        QCOMPARE(ui().txtITrasf->text(), QStringLiteral("5.77"));
+        ui().cmdCalc->click();
+        QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("17"));
+        QCOMPARE(ui().txtITrasf->text(), QStringLiteral("6"));
         window_->SetCfg(3, false);
         QCOMPARE(App().lDec, 3);
         QCOMPARE(App().bLog, false);
@@ -626,14 +670,14 @@ private slots:
         SetSeparator(",");
         Start();
         QVERIFY(ShowActive());
-        QTest::keyClicks(window_->txtRMis, QStringLiteral("2.5"));
-        QCOMPARE(window_->txtRMis->text(), QStringLiteral("2,5"));
+        QTest::keyClicks(ui().txtRMis, QStringLiteral("2.5"));
+        QCOMPARE(ui().txtRMis->text(), QStringLiteral("2,5"));
         QCOMPARE(fake_->beeps, 0);
-        QTest::keyClicks(window_->txtRMis, QStringLiteral("x"));
-        QCOMPARE(window_->txtRMis->text(), QStringLiteral("2,5"));
+        QTest::keyClicks(ui().txtRMis, QStringLiteral("x"));
+        QCOMPARE(ui().txtRMis->text(), QStringLiteral("2,5"));
         QCOMPARE(fake_->beeps, 1);
-        QTest::keyClicks(window_->txtP, QStringLiteral("1,5E"));
-        QCOMPARE(window_->txtP->text(), QStringLiteral("1,5"));
+        QTest::keyClicks(ui().txtP, QStringLiteral("1,5E"));
+        QCOMPARE(ui().txtP->text(), QStringLiteral("1,5"));
         QCOMPARE(fake_->beeps, 2);
     }
 
@@ -658,7 +702,7 @@ private slots:
         QVERIFY(target);
         target->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), target);
-        QSignalSpy calcs(window_->cmdCalc, &QPushButton::clicked);
+        QSignalSpy calcs(ui().cmdCalc, &QPushButton::clicked);
 
         // Nothing typed: exactly one message shows the handler ran exactly once.
         QTest::keyClick(target, Qt::Key(key));
@@ -667,66 +711,65 @@ private slots:
         QCOMPARE(fake_->msgBoxes[0].prompt,
                  QStringLiteral("Inserire o calcolare la resistenza del filo"));
 
-        window_->txtRMis->setText(QStringLiteral("4"));
-        window_->txtP->setText(QStringLiteral("100"));
+        ui().txtRMis->setText(QStringLiteral("4"));
+        ui().txtP->setText(QStringLiteral("100"));
         QTest::keyClick(target, Qt::Key(key));
-        QCOMPARE(window_->txtVTrasf->text(), QStringLiteral("20"));
-        QCOMPARE(window_->txtITrasf->text(), QStringLiteral("5"));
+        QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("20"));
+        QCOMPARE(ui().txtITrasf->text(), QStringLiteral("5"));
         // Enter on Exit calculates, it does not close.
         QVERIFY(window_->isVisible());
         // Enter is not typed into the box either.
-        QCOMPARE(window_->txtRMis->text(), QStringLiteral("4"));
+        QCOMPARE(ui().txtRMis->text(), QStringLiteral("4"));
     }
 
     void enterInAModalWindowLeavesTheMainWindowAlone()
     {
         Start();
         QVERIFY(ShowActive());
-        window_->txtRMis->setText(QStringLiteral("4"));
-        window_->txtP->setText(QStringLiteral("100"));
-        QSignalSpy calcs(window_->cmdCalc, &QPushButton::clicked);
+        ui().txtRMis->setText(QStringLiteral("4"));
+        ui().txtP->setText(QStringLiteral("100"));
+        QSignalSpy calcs(ui().cmdCalc, &QPushButton::clicked);
         bool dialogActive = false;
         fake_->modalScripts.push_back([&](QDialog& dialog) {
             dialog.activateWindow();
             dialogActive = QTest::qWaitForWindowActive(&dialog);
             QTest::keyClick(&dialog, Qt::Key_Return);
         });
-        window_->mnuAbout->trigger();
+        ui().mnuAbout->trigger();
         QVERIFY(dialogActive);
         QCOMPARE(calcs.count(), 0);
-        QVERIFY(window_->txtVTrasf->text().isEmpty());
+        QVERIFY(ui().txtVTrasf->text().isEmpty());
     }
 
     void cmdCalcLooksLikeTheDefaultButton()
     {
         Start();
-        QVERIFY(window_->cmdCalc->isDefault());
-        QVERIFY(!window_->cmdExit->isDefault());
+        QVERIFY(ui().cmdCalc->isDefault());
+        QVERIFY(!ui().cmdExit->isDefault());
     }
 
     void focusStartsInTheResistanceAndTabFollowsTheTable()
     {
         Start();
         QVERIFY(ShowActive());
-        QTRY_COMPARE(QApplication::focusWidget(), window_->txtRMis);
-        const QList<QWidget*> order = {window_->txtP, window_->cmdCalc, window_->cmdExit,
-                                       window_->txtRMis};
+        QTRY_COMPARE(QApplication::focusWidget(), ui().txtRMis);
+        const QList<QWidget*> order = {ui().txtP, ui().cmdCalc, ui().cmdExit, ui().txtRMis};
         for (QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), window_->cmdExit);
+        QCOMPARE(QApplication::focusWidget(), ui().cmdExit);
     }
 
     void focusSelectsTheWholeText()
     {
         Start();
         QVERIFY(ShowActive());
-        window_->txtP->setText(QStringLiteral("150"));
+        ui().txtP->setText(QStringLiteral("150"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), window_->txtP);
-        QCOMPARE(window_->txtP->selectedText(), QStringLiteral("150"));
+        QCOMPARE(QApplication::focusWidget(), ui().txtP);
+        QCOMPARE(ui().txtP->selectedText(), QStringLiteral("150"));
     }
 
     // ---- menu, other windows, closing -------------------------------------------
@@ -737,32 +780,32 @@ private slots:
         const QList<QAction*> top = window_->menuBar()->actions();
         QCOMPARE(top.size(), 3);
         QCOMPARE(top[0]->text(), QStringLiteral("File"));
-        QCOMPARE(top[0]->menu(), window_->mnuFile);
+        QCOMPARE(top[0]->menu(), ui().mnuFile);
         QCOMPARE(top[1]->text(), QStringLiteral("Tools"));
-        QCOMPARE(top[1]->menu(), window_->mnuTools);
-        QCOMPARE(top[2], window_->mnuAbout);
+        QCOMPARE(top[1]->menu(), ui().mnuTools);
+        QCOMPARE(top[2], ui().mnuAbout);
         QCOMPARE(top[2]->text(), QStringLiteral("About"));
         QVERIFY(top[2]->menu() == nullptr);
 
-        const QList<QAction*> file = window_->mnuFile->actions();
+        const QList<QAction*> file = ui().mnuFile->actions();
         QCOMPARE(file.size(), 1);
-        QCOMPARE(file[0], window_->mnuExit);
+        QCOMPARE(file[0], ui().mnuExit);
         QCOMPARE(file[0]->text(), QStringLiteral("Exit"));
-        const QList<QAction*> tools = window_->mnuTools->actions();
+        const QList<QAction*> tools = ui().mnuTools->actions();
         QCOMPARE(tools.size(), 3);
-        QCOMPARE(tools[0], window_->mnuCalcR);
+        QCOMPARE(tools[0], ui().mnuCalcR);
         QCOMPARE(tools[0]->text(), QStringLiteral("Calcola Resistenza"));
-        QCOMPARE(tools[1], window_->mnuCgf);
+        QCOMPARE(tools[1], ui().mnuCgf);
         QCOMPARE(tools[1]->text(), QStringLiteral("Configurazione"));
-        QCOMPARE(tools[2], window_->mnuDimensionamento);
+        QCOMPARE(tools[2]->objectName(), QStringLiteral("mnuDimensionamento"));
         QCOMPARE(tools[2]->text(), QStringLiteral("Dimensionamento filo"));
 
         for (QAction* a : top + file + tools) {
             QVERIFY2(!a->text().contains(QLatin1Char('&')), qPrintable(a->text()));
             QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
         }
-        for (QAbstractButton* b : {static_cast<QAbstractButton*>(window_->cmdCalc),
-                                   static_cast<QAbstractButton*>(window_->cmdExit)})
+        for (QAbstractButton* b : {static_cast<QAbstractButton*>(ui().cmdCalc),
+                                   static_cast<QAbstractButton*>(ui().cmdExit)})
             QVERIFY(!b->text().contains(QLatin1Char('&')));
     }
 
@@ -809,7 +852,7 @@ private slots:
         Start();
         QVERIFY(ShowActive());
         Calculate(QStringLiteral("3"), QStringLiteral("100"));
-        QCOMPARE(window_->txtVTrasf->text(), QStringLiteral("17.321"));
+        QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("17.321"));
         QString shownDec;
         bool shownLog = false;
         fake_->modalScripts.push_back([&](QDialog& dialog) {
@@ -824,15 +867,15 @@ private slots:
             chkLog->setChecked(false);
             cmdOk->click();
         });
-        window_->mnuCgf->trigger();
+        ui().mnuCgf->trigger();
         QCOMPARE(shownDec, QStringLiteral("3"));
         QCOMPARE(shownLog, true);
         QCOMPARE(App().lDec, 0);
         QCOMPARE(App().bLog, false);
         // The results on show keep their rounding until the next calculation.
-        QCOMPARE(window_->txtVTrasf->text(), QStringLiteral("17.321"));
-        window_->cmdCalc->click();
-        QCOMPARE(window_->txtVTrasf->text(), QStringLiteral("17"));
+        QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("17.321"));
+        ui().cmdCalc->click();
+        QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("17"));
     }
 
     void closingEndsTheProgramWithoutAQuestion_data()
@@ -851,9 +894,9 @@ private slots:
         // Run the program's event loop: closing the window must end it by itself.
         QTimer::singleShot(0, window_.get(), [this, way] {
             if (way == 0)
-                QTest::mouseClick(window_->cmdExit, Qt::LeftButton);
+                QTest::mouseClick(ui().cmdExit, Qt::LeftButton);
             else if (way == 1)
-                window_->mnuExit->trigger();
+                ui().mnuExit->trigger();
             else
                 window_->close();
         });
@@ -875,9 +918,12 @@ private slots:
         Start();
         QCOMPARE(window_->windowTitle(), QStringLiteral("Sverzo"));
         QCOMPARE(window_->objectName(), QStringLiteral("frmMain"));
-        const QList<QSize> sizes = window_->windowIcon().availableSizes();
-        for (int s : {16, 32, 48, 64, 128, 256})
-            QVERIFY2(sizes.contains(QSize(s, s)), qPrintable(QString::number(s)));
+        // The sizes a window draws its icon in, and not the large desktop-entry ones,
+        // which would only be decoded and handed to the desktop for nothing.
+        QList<QSize> sizes = window_->windowIcon().availableSizes();
+        std::sort(sizes.begin(), sizes.end(),
+                  [](QSize a, QSize b) { return a.width() < b.width(); });
+        QCOMPARE(sizes, QList<QSize>({{16, 16}, {32, 32}, {48, 48}}));
         const Qt::WindowFlags flags = window_->windowFlags();
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
@@ -895,31 +941,31 @@ private slots:
             QVERIFY2(control, row.name);
             QCOMPARE(control->geometry(), Scaled(row, f));
             QWidget* expectedParent =
-                row.inFrame ? static_cast<QWidget*>(window_->frResult) : window_->centralWidget();
+                row.inFrame ? static_cast<QWidget*>(ui().frResult) : window_->centralWidget();
             QCOMPARE(control->parentWidget(), expectedParent);
         }
-        QCOMPARE(
-            window_->centralWidget()->size(),
-            Scaled({"client", 0, 0, frmMain::kClientWidthTwips, frmMain::kClientHeightTwips, false},
-                   f)
-                .size());
-        QCOMPARE(window_->lblRMis->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-        QCOMPARE(window_->lblP->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-        QCOMPARE(window_->lblItrasf->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        QCOMPARE(window_->centralWidget()->size(),
+                 Scaled({"client", 0, 0, frmMain::Design().layout.clientWidth,
+                         frmMain::Design().layout.clientHeight, false},
+                        f)
+                     .size());
+        QCOMPARE(ui().lblRMis->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QCOMPARE(ui().lblP->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QCOMPARE(ui().lblItrasf->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
     }
 
     void resizingKeepsTheControlsInPlace()
     {
         Start();
         QVERIFY(ShowActive());
-        const QRect calc = window_->cmdCalc->geometry();
+        const QRect calc = ui().cmdCalc->geometry();
         const QSize before = window_->size();
         window_->resize(before + QSize(200, 150));
         QTRY_COMPARE(window_->size(), before + QSize(200, 150));
-        QCOMPARE(window_->cmdCalc->geometry(), calc);
+        QCOMPARE(ui().cmdCalc->geometry(), calc);
         window_->resize(before - QSize(40, 30));
         QTRY_COMPARE(window_->size(), before - QSize(40, 30));
-        QCOMPARE(window_->cmdCalc->geometry(), calc);
+        QCOMPARE(ui().cmdCalc->geometry(), calc);
     }
 
     void everyCaptionFits_data()
@@ -949,9 +995,9 @@ private slots:
         // The client area grows with the layout, so nothing falls off its edge.
         QCOMPARE(window_->centralWidget()->size(), window_->Layout().ClientSize(f));
         // The left-aligned caption before the current must not run under its box.
-        const QFontMetrics fm(window_->lblItrasf->font());
-        QVERIFY(window_->lblItrasf->x() + fm.horizontalAdvance(window_->lblItrasf->text()) <=
-                window_->txtITrasf->x());
+        const QFontMetrics fm(ui().lblItrasf->font());
+        QVERIFY(ui().lblItrasf->x() + fm.horizontalAdvance(ui().lblItrasf->text()) <=
+                ui().txtITrasf->x());
         // With a result on show the numbers fit too.
         App().lDec = 2;
         Calculate(QStringLiteral("3"), QStringLiteral("100"));
@@ -962,10 +1008,10 @@ private slots:
     {
         Start();
         const QList<QPair<QLabel*, QLineEdit*>> pairs = {
-            {window_->lblRMis, window_->txtRMis},
-            {window_->lblP, window_->txtP},
-            {window_->lblVtrasf, window_->txtVTrasf},
-            {window_->lblItrasf, window_->txtITrasf},
+            {ui().lblRMis, ui().txtRMis},
+            {ui().lblP, ui().txtP},
+            {ui().lblVtrasf, ui().txtVTrasf},
+            {ui().lblItrasf, ui().txtITrasf},
         };
         for (const auto& [label, field] : pairs) {
             QCOMPARE(label->buddy(), field);
@@ -985,11 +1031,11 @@ private slots:
         SetSeparator(",");
         Start();
         QVERIFY(ShowActive());
-        QTest::keyClicks(window_->txtRMis, QStringLiteral("3"));
-        QTest::keyClick(window_->txtRMis, Qt::Key_Tab);
-        QTest::keyClicks(window_->txtP, QStringLiteral("100"));
-        QTest::keyClick(window_->txtP, Qt::Key_Return);
-        QCOMPARE(window_->txtVTrasf->text(), QStringLiteral("17,32"));
+        QTest::keyClicks(ui().txtRMis, QStringLiteral("3"));
+        QTest::keyClick(ui().txtRMis, Qt::Key_Tab);
+        QTest::keyClicks(ui().txtP, QStringLiteral("100"));
+        QTest::keyClick(ui().txtP, Qt::Key_Return);
+        QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("17,32"));
         QTest::qWait(200);
         const QPixmap shot = window_->grab();
         const QString name = shot.devicePixelRatio() > 1.5 ? QStringLiteral("frmMain-200.png")

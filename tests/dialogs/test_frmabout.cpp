@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "Controls.h"
 #include "DialogTestKit.h"
 #include "Version.h"
 #include "app/frmMain.h"
@@ -21,6 +22,23 @@ using namespace sverzo;
 using sverzo::test::DialogSandbox;
 
 namespace {
+
+// The window's controls, found by the names of its layout table.
+struct frmAboutUi {
+    QLabel* lblAbout;
+    QLabel* Img1;
+    QPushButton* cmdOK;
+    QLabel* lblAbout_1;
+};
+frmAboutUi AboutUi(const frmAbout& w)
+{
+    return {
+        test::Control<QLabel>(w, "lblAbout"),
+        test::Control<QLabel>(w, "Img1"),
+        test::Control<QPushButton>(w, "cmdOK"),
+        test::Control<QLabel>(w, "lblAbout_1"),
+    };
+}
 
 const QString kDisclaimer = QStringLiteral(
     "Programma con intenzioni puramente indicative, l'autore declina ogni responsabilità "
@@ -77,14 +95,15 @@ private slots:
     void layoutTableAsDesigned()
     {
         frmAbout about(owner_.get());
-        test::CheckLayoutAsDesigned(about, about.LayoutTable(),
-                              {
-                                  {about.lblAbout, "lblAbout", 90, 90, 2250, 1185},
-                                  {about.Img1, "Img1", 2715, 225, 480, 480},
-                                  {about.cmdOK, "cmdOK", 2505, 960, 870, 345},
-                                  {about.lblAbout_1, "lblAbout_1", 45, 1470, 3330, 930},
-                              },
-                              about.LayoutFactor(), 3450, 2520);
+        test::CheckLayoutAsDesigned(
+            about, about.Layout().Rows(),
+            {
+                {AboutUi(about).lblAbout, "lblAbout", 90, 90, 2250, 1185},
+                {AboutUi(about).Img1, "Img1", 2715, 225, 480, 480},
+                {AboutUi(about).cmdOK, "cmdOK", 2505, 960, 870, 345},
+                {AboutUi(about).lblAbout_1, "lblAbout_1", 45, 1470, 3330, 930},
+            },
+            about.LayoutFactor(), 3450, 2520);
     }
 
     void windowAsDesigned()
@@ -97,12 +116,12 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
         QVERIFY(flags & Qt::WindowCloseButtonHint);
-        QCOMPARE(about.cmdOK->text(), QStringLiteral("OK"));
-        QVERIFY(about.cmdOK->isDefault());
-        QVERIFY(about.lblAbout->alignment() & Qt::AlignHCenter);
-        QVERIFY(about.lblAbout->wordWrap());
-        QVERIFY(about.lblAbout_1->wordWrap());
-        QVERIFY(!about.lblAbout->font().italic());
+        QCOMPARE(AboutUi(about).cmdOK->text(), QStringLiteral("OK"));
+        QVERIFY(AboutUi(about).cmdOK->isDefault());
+        QVERIFY(AboutUi(about).lblAbout->alignment() & Qt::AlignHCenter);
+        QVERIFY(AboutUi(about).lblAbout->wordWrap());
+        QVERIFY(AboutUi(about).lblAbout_1->wordWrap());
+        QVERIFY(!AboutUi(about).lblAbout->font().italic());
     }
 
     void iconIsTheProgramsOwn()
@@ -110,12 +129,12 @@ private slots:
         frmAbout about(owner_.get());
         // The window's icon, in the program's drawing at each size.
         const QIcon icon = about.windowIcon();
-        for (int side : {16, 32, 64, 256})
+        for (int side : {16, 32, 48})
             QCOMPARE(Comparable(icon.pixmap(QSize(side, side), 1.0).toImage()), IconFile(side));
         // The image: the same picture, 32 x 32 while its box is smaller than the next
         // drawing, and never scaled off a drawn size.
-        QVERIFY(about.Img1->width() < 48);
-        const QPixmap shown = about.Img1->pixmap();
+        QVERIFY(AboutUi(about).Img1->width() < 48);
+        const QPixmap shown = AboutUi(about).Img1->pixmap();
         QCOMPARE(shown.deviceIndependentSize().toSize(), QSize(32, 32));
         QCOMPARE(Comparable(shown.toImage()), IconFile(qRound(32 * about.devicePixelRatioF())));
         // The main window shows the same picture.
@@ -148,7 +167,7 @@ private slots:
     void creditsInFiveLines()
     {
         frmAbout about(owner_.get());
-        const QString caption = frmAbout::Caption(*about.lblAbout);
+        const QString caption = frmAbout::Caption(*AboutUi(about).lblAbout);
         QVERIFY(!caption.contains(QLatin1Char('\n')));
         const QStringList lines = caption.split(QLatin1Char('\r'));
         QCOMPARE(lines.size(), 5);
@@ -158,7 +177,7 @@ private slots:
         QCOMPARE(lines[3], QStringLiteral("Sverzo contributors"));
         QCOMPARE(lines[4], QStringLiteral("Contatto: " SVERZO_CONTACT));
         // Shown with line feeds, since a label shows a carriage return as a space.
-        QCOMPARE(about.lblAbout->text(), lines.join(QLatin1Char('\n')));
+        QCOMPARE(AboutUi(about).lblAbout->text(), lines.join(QLatin1Char('\n')));
     }
 
     void versionFollowsTheProgramsVersion_data()
@@ -180,7 +199,8 @@ private slots:
         QFETCH(QString, title);
         box_->fake.version = {major, minor, revision};
         frmAbout about(owner_.get());
-        QCOMPARE(frmAbout::Caption(*about.lblAbout).section(QLatin1Char('\r'), 0, 0), title);
+        QCOMPARE(frmAbout::Caption(*AboutUi(about).lblAbout).section(QLatin1Char('\r'), 0, 0),
+                 title);
     }
 
     void versionShownIsTheOneTheBuildStamps()
@@ -198,23 +218,24 @@ private slots:
         IPlatform* fake = SetPlatform(&desktop);
         frmAbout about(owner_.get());
         SetPlatform(fake);
-        QCOMPARE(frmAbout::Caption(*about.lblAbout).section(QLatin1Char('\r'), 0, 0),
+        QCOMPARE(frmAbout::Caption(*AboutUi(about).lblAbout).section(QLatin1Char('\r'), 0, 0),
                  QStringLiteral("Sverzo v." SVERZO_VERSION_STRING));
     }
 
     void disclaimerItalicAndWrapping()
     {
         frmAbout about(owner_.get());
-        QCOMPARE(frmAbout::Caption(*about.lblAbout_1), kDisclaimer);
-        QCOMPARE(about.lblAbout_1->text(), kDisclaimer);
+        QCOMPARE(frmAbout::Caption(*AboutUi(about).lblAbout_1), kDisclaimer);
+        QCOMPARE(AboutUi(about).lblAbout_1->text(), kDisclaimer);
         QVERIFY(!kDisclaimer.endsWith(QLatin1Char('.')));
-        QVERIFY(about.lblAbout_1->font().italic());
-        QVERIFY(about.lblAbout_1->wordWrap());
+        QVERIFY(AboutUi(about).lblAbout_1->font().italic());
+        QVERIFY(AboutUi(about).lblAbout_1->wordWrap());
         // It needs several lines at its width, and gets them.
-        const int lineHeight = QFontMetrics(about.lblAbout_1->font()).height();
-        const int needed = about.lblAbout_1->heightForWidth(about.lblAbout_1->width());
+        const int lineHeight = QFontMetrics(AboutUi(about).lblAbout_1->font()).height();
+        const int needed =
+            AboutUi(about).lblAbout_1->heightForWidth(AboutUi(about).lblAbout_1->width());
         QVERIFY2(needed >= 3 * lineHeight, qPrintable(QString::number(needed)));
-        QVERIFY(needed <= about.lblAbout_1->height());
+        QVERIFY(needed <= AboutUi(about).lblAbout_1->height());
     }
 
     void everyCaptionFits()
@@ -232,13 +253,15 @@ private slots:
         QVERIFY2(wideFactor > defaultFactor,
                  qPrintable(QStringLiteral("%1 vs %2").arg(wideFactor).arg(defaultFactor)));
         QVERIFY(about.Layout().Misfits(wideFactor).empty());
-        QVERIFY(about.lblAbout_1->font().italic());
+        QVERIFY(AboutUi(about).lblAbout_1->font().italic());
         QCOMPARE(about.size(), about.Layout().ClientSize(wideFactor));
         // The image grows with the window, to the largest drawing that fits its box.
-        const int side = about.Img1->pixmap().deviceIndependentSize().toSize().width();
-        QVERIFY2(side > 32 && side <= about.Img1->width() && side * 2 > about.Img1->width(),
-                 qPrintable(QStringLiteral("%1 in %2").arg(side).arg(about.Img1->width())));
-        QCOMPARE(Comparable(about.Img1->pixmap().toImage()),
+        const int side = AboutUi(about).Img1->pixmap().deviceIndependentSize().toSize().width();
+        QVERIFY2(
+            side > 32 && side <= AboutUi(about).Img1->width() &&
+                side * 2 > AboutUi(about).Img1->width(),
+            qPrintable(QStringLiteral("%1 in %2").arg(side).arg(AboutUi(about).Img1->width())));
+        QCOMPARE(Comparable(AboutUi(about).Img1->pixmap().toImage()),
                  IconFile(qRound(side * about.devicePixelRatioF())));
     }
 
@@ -251,7 +274,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(owner_.get()));
         frmAbout about(owner_.get());
         QVERIFY(Show(about));
-        QCOMPARE(QApplication::focusWidget(), about.cmdOK);
+        QCOMPARE(QApplication::focusWidget(), AboutUi(about).cmdOK);
         const QRect desk = about.screen()->availableGeometry();
         const QPointF offset = QRectF(about.frameGeometry()).center() - QRectF(desk).center();
         QVERIFY2(offset.manhattanLength() <= 1.0,
@@ -275,7 +298,7 @@ private slots:
         frmAbout about(owner_.get());
         QVERIFY(Show(about));
         if (how == "click")
-            QTest::mouseClick(about.cmdOK, Qt::LeftButton);
+            QTest::mouseClick(AboutUi(about).cmdOK, Qt::LeftButton);
         else if (how == "enter")
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         else if (how == "keypadEnter")

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "Controls.h"
 #include "DialogTestKit.h"
 #include "app/frmMain.h"
 #include "common/AppState.h"
@@ -22,6 +23,24 @@ using sverzo::test::DataFileFixture;
 using sverzo::test::DialogSandbox;
 
 namespace {
+
+// The window's controls, found by the names of its layout table.
+struct frmCfgUi {
+    QLabel* lblDec;
+    QLineEdit* txtDec;
+    UpDown* ud;
+    QCheckBox* chkLog;
+    QPushButton* cmdOk;
+    QPushButton* cmdCancel;
+};
+frmCfgUi CfgUi(const frmCfg& w)
+{
+    return {
+        test::Control<QLabel>(w, "lblDec"),     test::Control<QLineEdit>(w, "txtDec"),
+        test::Control<UpDown>(w, "ud"),         test::Control<QCheckBox>(w, "chkLog"),
+        test::Control<QPushButton>(w, "cmdOk"), test::Control<QPushButton>(w, "cmdCancel"),
+    };
+}
 
 // Replaces the whole text of the box by typing, as the user would.
 void Retype(QLineEdit* box, const QString& text)
@@ -85,22 +104,22 @@ private slots:
 
     void layoutTableAsDesigned()
     {
-        frmCfg cfg(*main_);
-        test::CheckLayoutAsDesigned(cfg, cfg.LayoutTable(),
-                              {
-                                  {cfg.lblDec, "lblDec", 300, 135, 690, 285},
-                                  {cfg.txtDec, "txtDec", 1020, 90, 435, 330},
-                                  {cfg.ud, "ud", 1500, 105, 240, 315},
-                                  {cfg.chkLog, "chkLog", 480, 555, 1170, 240},
-                                  {cfg.cmdOk, "cmdOk", 1110, 945, 870, 345},
-                                  {cfg.cmdCancel, "cmdCancel", 105, 945, 870, 345},
-                              },
-                              cfg.LayoutFactor(), 2100, 1440);
+        frmCfg cfg(*main_, main_.get());
+        test::CheckLayoutAsDesigned(cfg, cfg.Layout().Rows(),
+                                    {
+                                        {CfgUi(cfg).lblDec, "lblDec", 300, 135, 690, 285},
+                                        {CfgUi(cfg).txtDec, "txtDec", 1020, 90, 435, 330},
+                                        {CfgUi(cfg).ud, "ud", 1500, 105, 240, 315},
+                                        {CfgUi(cfg).chkLog, "chkLog", 480, 555, 1170, 240},
+                                        {CfgUi(cfg).cmdOk, "cmdOk", 1110, 945, 870, 345},
+                                        {CfgUi(cfg).cmdCancel, "cmdCancel", 105, 945, 870, 345},
+                                    },
+                                    cfg.LayoutFactor(), 2100, 1440);
     }
 
     void windowAsDesigned()
     {
-        frmCfg cfg(*main_);
+        frmCfg cfg(*main_, main_.get());
         QCOMPARE(cfg.objectName(), QStringLiteral("frmCfg"));
         QCOMPARE(cfg.windowTitle(), QStringLiteral("Configurazione"));
         QCOMPARE(cfg.parentWidget(), main_.get());
@@ -110,18 +129,18 @@ private slots:
         QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
         QVERIFY(flags & Qt::WindowCloseButtonHint);
 
-        QCOMPARE(cfg.lblDec->text(), QStringLiteral("Decimali:"));
-        QCOMPARE(cfg.chkLog->text(), QStringLiteral("Scrivi Log"));
-        QCOMPARE(cfg.cmdOk->text(), QStringLiteral("OK"));
-        QCOMPARE(cfg.cmdCancel->text(), QStringLiteral("Cancel"));
-        QVERIFY(cfg.cmdCancel->isDefault());
-        QVERIFY(!cfg.cmdOk->isDefault());
+        QCOMPARE(CfgUi(cfg).lblDec->text(), QStringLiteral("Decimali:"));
+        QCOMPARE(CfgUi(cfg).chkLog->text(), QStringLiteral("Scrivi Log"));
+        QCOMPARE(CfgUi(cfg).cmdOk->text(), QStringLiteral("OK"));
+        QCOMPARE(CfgUi(cfg).cmdCancel->text(), QStringLiteral("Cancel"));
+        QVERIFY(CfgUi(cfg).cmdCancel->isDefault());
+        QVERIFY(!CfgUi(cfg).cmdOk->isDefault());
 
         // The text box is announced with its label; the arrows by what they do.
-        QCOMPARE(cfg.lblDec->buddy(), cfg.txtDec);
-        QCOMPARE(cfg.txtDec->accessibleName(), QStringLiteral("Decimali:"));
-        QCOMPARE(cfg.ud->UpButton()->accessibleName(), QStringLiteral("Aumenta"));
-        QCOMPARE(cfg.ud->DownButton()->accessibleName(), QStringLiteral("Diminuisci"));
+        QCOMPARE(CfgUi(cfg).lblDec->buddy(), CfgUi(cfg).txtDec);
+        QCOMPARE(CfgUi(cfg).txtDec->accessibleName(), QStringLiteral("Decimali:"));
+        QCOMPARE(CfgUi(cfg).ud->UpButton()->accessibleName(), QStringLiteral("Aumenta"));
+        QCOMPARE(CfgUi(cfg).ud->DownButton()->accessibleName(), QStringLiteral("Diminuisci"));
 
         // No icon of its own: an explicit, fully transparent one, so the program's
         // icon is not inherited either.
@@ -136,11 +155,12 @@ private slots:
 
     void focusStartsOnCheckBoxAndTabFollowsTheTable()
     {
-        frmCfg cfg(*main_);
+        frmCfg cfg(*main_, main_.get());
         cfg.SetCfgData(2, false);
         QVERIFY(Show(cfg));
-        QCOMPARE(QApplication::focusWidget(), cfg.chkLog);
-        const QWidget* order[] = {cfg.txtDec, cfg.cmdOk, cfg.cmdCancel, cfg.ud, cfg.chkLog};
+        QCOMPARE(QApplication::focusWidget(), CfgUi(cfg).chkLog);
+        const QWidget* order[] = {CfgUi(cfg).txtDec, CfgUi(cfg).cmdOk, CfgUi(cfg).cmdCancel,
+                                  CfgUi(cfg).ud, CfgUi(cfg).chkLog};
         for (const QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
@@ -152,7 +172,7 @@ private slots:
         main_->setGeometry(40, 60, 500, 320);
         main_->show();
         QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
-        frmCfg cfg(*main_);
+        frmCfg cfg(*main_, main_.get());
         QVERIFY(Show(cfg));
         const QPointF offset =
             QRectF(cfg.frameGeometry()).center() - QRectF(main_->frameGeometry()).center();
@@ -164,19 +184,19 @@ private slots:
     {
         double defaultFactor = 0;
         {
-            frmCfg cfg(*main_);
+            frmCfg cfg(*main_, main_.get());
             defaultFactor = cfg.LayoutFactor();
             QVERIFY(defaultFactor >= 1.0);
             QVERIFY(cfg.Layout().Misfits(defaultFactor).empty());
         }
         test::WideFontScope wide;
-        frmCfg cfg(*main_);
+        frmCfg cfg(*main_, main_.get());
         const double wideFactor = cfg.LayoutFactor();
         QVERIFY2(wideFactor > defaultFactor,
                  qPrintable(QStringLiteral("%1 vs %2").arg(wideFactor).arg(defaultFactor)));
         QVERIFY(cfg.Layout().Misfits(wideFactor).empty());
         QCOMPARE(cfg.size(), cfg.Layout().ClientSize(wideFactor));
-        for (const TwipRow& row : cfg.LayoutTable())
+        for (const TwipRow& row : cfg.Layout().Rows())
             QVERIFY(cfg.rect().contains(row.control->geometry()));
     }
 
@@ -199,11 +219,11 @@ private slots:
         QFETCH(int, lDec);
         QFETCH(bool, bLog);
         QFETCH(QString, text);
-        frmCfg cfg(*main_);
-        cfg.chkLog->setChecked(!bLog);
+        frmCfg cfg(*main_, main_.get());
+        CfgUi(cfg).chkLog->setChecked(!bLog);
         cfg.SetCfgData(lDec, bLog);
-        QCOMPARE(cfg.txtDec->text(), text);
-        QCOMPARE(cfg.chkLog->isChecked(), bLog);
+        QCOMPARE(CfgUi(cfg).txtDec->text(), text);
+        QCOMPARE(CfgUi(cfg).chkLog->isChecked(), bLog);
     }
 
     // --- the arrows --------------------------------------------------------------
@@ -236,12 +256,13 @@ private slots:
         QFETCH(QString, start);
         QFETCH(bool, up);
         QFETCH(QString, expected);
-        frmCfg cfg(*main_);
+        frmCfg cfg(*main_, main_.get());
         cfg.SetCfgData(2, false);
         QVERIFY(Show(cfg));
-        cfg.txtDec->setText(start);
-        QTest::mouseClick(up ? cfg.ud->UpButton() : cfg.ud->DownButton(), Qt::LeftButton);
-        QCOMPARE(cfg.txtDec->text(), expected);
+        CfgUi(cfg).txtDec->setText(start);
+        QTest::mouseClick(up ? CfgUi(cfg).ud->UpButton() : CfgUi(cfg).ud->DownButton(),
+                          Qt::LeftButton);
+        QCOMPARE(CfgUi(cfg).txtDec->text(), expected);
         QVERIFY(cfg.isVisible());
         QCOMPARE(box_->fake.beeps, 0);
         VerifyNothingChanged(2, false);
@@ -249,17 +270,17 @@ private slots:
 
     void arrowKeysActWhileTheArrowsHaveTheFocus()
     {
-        frmCfg cfg(*main_);
+        frmCfg cfg(*main_, main_.get());
         cfg.SetCfgData(9, false);
         QVERIFY(Show(cfg));
-        cfg.ud->setFocus();
-        QTest::keyClick(cfg.ud, Qt::Key_Up);
-        QCOMPARE(cfg.txtDec->text(), QStringLiteral("10"));
-        QTest::keyClick(cfg.ud, Qt::Key_Up);
-        QCOMPARE(cfg.txtDec->text(), QStringLiteral("10"));
-        QTest::keyClick(cfg.ud, Qt::Key_Down);
-        QTest::keyClick(cfg.ud, Qt::Key_Down);
-        QCOMPARE(cfg.txtDec->text(), QStringLiteral("8"));
+        CfgUi(cfg).ud->setFocus();
+        QTest::keyClick(CfgUi(cfg).ud, Qt::Key_Up);
+        QCOMPARE(CfgUi(cfg).txtDec->text(), QStringLiteral("10"));
+        QTest::keyClick(CfgUi(cfg).ud, Qt::Key_Up);
+        QCOMPARE(CfgUi(cfg).txtDec->text(), QStringLiteral("10"));
+        QTest::keyClick(CfgUi(cfg).ud, Qt::Key_Down);
+        QTest::keyClick(CfgUi(cfg).ud, Qt::Key_Down);
+        QCOMPARE(CfgUi(cfg).txtDec->text(), QStringLiteral("8"));
         VerifyNothingChanged(2, false);
     }
 
@@ -299,11 +320,11 @@ private slots:
     {
         QFETCH(QString, keys);
         QFETCH(QString, shown);
-        frmCfg cfg(*main_);
+        frmCfg cfg(*main_, main_.get());
         cfg.SetCfgData(2, false);
         QVERIFY(Show(cfg));
-        Retype(cfg.txtDec, keys);
-        QCOMPARE(cfg.txtDec->text(), shown);
+        Retype(CfgUi(cfg).txtDec, keys);
+        QCOMPARE(CfgUi(cfg).txtDec->text(), shown);
         // A plain box: no numeric-field filter beeps or rewrites separators.
         QCOMPARE(box_->fake.beeps, 0);
     }
@@ -329,13 +350,13 @@ private slots:
         QFETCH(bool, ticked);
         QFETCH(QString, writeLog);
         QFETCH(int, lDec);
-        frmCfg cfg(*main_);
+        frmCfg cfg(*main_, main_.get());
         cfg.SetCfgData(2, !ticked);
         QVERIFY(Show(cfg));
-        Retype(cfg.txtDec, typed);
-        QTest::mouseClick(cfg.chkLog, Qt::LeftButton);
-        QCOMPARE(cfg.chkLog->isChecked(), ticked);
-        QTest::mouseClick(cfg.cmdOk, Qt::LeftButton);
+        Retype(CfgUi(cfg).txtDec, typed);
+        QTest::mouseClick(CfgUi(cfg).chkLog, Qt::LeftButton);
+        QCOMPARE(CfgUi(cfg).chkLog->isChecked(), ticked);
+        QTest::mouseClick(CfgUi(cfg).cmdOk, Qt::LeftButton);
 
         QVERIFY(!cfg.isVisible());
         QCOMPARE(cfg.result(), int(QDialog::Accepted));
@@ -351,17 +372,17 @@ private slots:
 
     void okThroughTheMenuRulesTheNextCalculation()
     {
-        QVERIFY2(main_->txtRMis != nullptr, "the main window is not built yet");
-        main_->txtRMis->setText(QStringLiteral("3"));
-        main_->txtP->setText(QStringLiteral("100"));
+        test::Control<QLineEdit>(*main_, "txtRMis")->setText(QStringLiteral("3"));
+        test::Control<QLineEdit>(*main_, "txtP")->setText(QStringLiteral("100"));
         bool shownCurrent = false;
         box_->fake.modalScripts.push_back([&](QDialog& window) {
             auto* cfg = qobject_cast<frmCfg*>(&window);
             QVERIFY(cfg != nullptr);
-            shownCurrent = cfg->txtDec->text() == QStringLiteral("2") && !cfg->chkLog->isChecked();
-            Retype(cfg->txtDec, QStringLiteral("3"));
-            cfg->chkLog->setChecked(true);
-            QTest::mouseClick(cfg->cmdOk, Qt::LeftButton);
+            shownCurrent = CfgUi(*cfg).txtDec->text() == QStringLiteral("2") &&
+                           !CfgUi(*cfg).chkLog->isChecked();
+            Retype(CfgUi(*cfg).txtDec, QStringLiteral("3"));
+            CfgUi(*cfg).chkLog->setChecked(true);
+            QTest::mouseClick(CfgUi(*cfg).cmdOk, Qt::LeftButton);
         });
         main_->mnuCgf_Click();
         QCOMPARE(box_->fake.modalShown, std::vector<QString>{QStringLiteral("frmCfg")});
@@ -371,24 +392,31 @@ private slots:
         QCOMPARE(App().lDec, 3);
         QVERIFY(App().bLog);
         main_->cmdCalc_Click();
-        QCOMPARE(main_->txtVTrasf->text(), QStringLiteral("17.321"));
-        QCOMPARE(main_->txtITrasf->text(), QStringLiteral("5.774"));
+        QCOMPARE(test::Control<QLineEdit>(*main_, "txtVTrasf")->text(), QStringLiteral("17.321"));
+        QCOMPARE(test::Control<QLineEdit>(*main_, "txtITrasf")->text(), QStringLiteral("5.774"));
     }
 
     void okWithoutDataFileStillApplies()
     {
         QVERIFY(QFile::remove(box_->DataPath()));
-        frmCfg cfg(*main_);
+        frmCfg cfg(*main_, main_.get());
         cfg.SetCfgData(2, false);
         QVERIFY(Show(cfg));
-        Retype(cfg.txtDec, QStringLiteral("4"));
-        cfg.chkLog->setChecked(true);
-        QTest::mouseClick(cfg.cmdOk, Qt::LeftButton);
+        Retype(CfgUi(cfg).txtDec, QStringLiteral("4"));
+        CfgUi(cfg).chkLog->setChecked(true);
+        QTest::mouseClick(CfgUi(cfg).cmdOk, Qt::LeftButton);
 
         QVERIFY(!cfg.isVisible());
         QCOMPARE(cfg.result(), int(QDialog::Accepted));
         QVERIFY(box_->FolderFiles().isEmpty()); // no data file made, nothing left over
-        QVERIFY(box_->fake.msgBoxes.empty());
+        // The user learns that the settings hold for this session only.
+        QCOMPARE(box_->fake.msgBoxes.size(), std::size_t{1});
+        const QString prefix = QStringLiteral("Impossibile salvare la configurazione.\r");
+        QVERIFY2(box_->fake.msgBoxes[0].prompt.startsWith(prefix) &&
+                     box_->fake.msgBoxes[0].prompt.size() > prefix.size(),
+                 qPrintable(box_->fake.msgBoxes[0].prompt));
+        QCOMPARE(box_->fake.msgBoxes[0].style, 48);
+        QCOMPARE(box_->fake.msgBoxes[0].title, QStringLiteral("Attenzione"));
         QCOMPARE(box_->fake.beeps, 0);
         QCOMPARE(App().lDec, 4);
         QVERIFY(App().bLog);
@@ -409,18 +437,18 @@ private slots:
     void okRefusesTextThatIsNoInteger()
     {
         QFETCH(QString, text);
-        frmCfg cfg(*main_);
+        frmCfg cfg(*main_, main_.get());
         cfg.SetCfgData(2, false);
         QVERIFY(Show(cfg));
-        cfg.chkLog->setChecked(true);
-        cfg.txtDec->setText(text); // past the typing filter, as a paste would be refused
-        QTest::mouseClick(cfg.cmdOk, Qt::LeftButton);
+        CfgUi(cfg).chkLog->setChecked(true);
+        CfgUi(cfg).txtDec->setText(text); // past the typing filter, as a paste would be refused
+        QTest::mouseClick(CfgUi(cfg).cmdOk, Qt::LeftButton);
 
         QVERIFY(cfg.isVisible());
         QCOMPARE(box_->fake.beeps, 1);
-        QCOMPARE(cfg.txtDec->text(), text);
-        QCOMPARE(QApplication::focusWidget(), cfg.txtDec);
-        QCOMPARE(cfg.txtDec->selectedText(), text);
+        QCOMPARE(CfgUi(cfg).txtDec->text(), text);
+        QCOMPARE(QApplication::focusWidget(), CfgUi(cfg).txtDec);
+        QCOMPARE(CfgUi(cfg).txtDec->selectedText(), text);
         VerifyNothingChanged(2, false);
     }
 
@@ -441,31 +469,31 @@ private slots:
     void leavingWithoutOkChangesNothing()
     {
         QFETCH(QString, how);
-        frmCfg cfg(*main_);
+        frmCfg cfg(*main_, main_.get());
         cfg.SetCfgData(2, false);
         QVERIFY(Show(cfg));
-        Retype(cfg.txtDec, QStringLiteral("7"));
-        cfg.chkLog->setChecked(true);
+        Retype(CfgUi(cfg).txtDec, QStringLiteral("7"));
+        CfgUi(cfg).chkLog->setChecked(true);
 
         if (how == "cancel") {
-            QTest::mouseClick(cfg.cmdCancel, Qt::LeftButton);
+            QTest::mouseClick(CfgUi(cfg).cmdCancel, Qt::LeftButton);
         } else if (how == "closeBox") {
             QVERIFY(cfg.close());
         } else if (how == "enterInText") {
-            cfg.txtDec->setFocus();
-            QTest::keyClick(cfg.txtDec, Qt::Key_Return);
+            CfgUi(cfg).txtDec->setFocus();
+            QTest::keyClick(CfgUi(cfg).txtDec, Qt::Key_Return);
         } else if (how == "keypadEnterInText") {
-            cfg.txtDec->setFocus();
-            QTest::keyClick(cfg.txtDec, Qt::Key_Enter, Qt::KeypadModifier);
+            CfgUi(cfg).txtDec->setFocus();
+            QTest::keyClick(CfgUi(cfg).txtDec, Qt::Key_Enter, Qt::KeypadModifier);
         } else if (how == "enterOnCheck") {
-            cfg.chkLog->setFocus();
-            QTest::keyClick(cfg.chkLog, Qt::Key_Return);
+            CfgUi(cfg).chkLog->setFocus();
+            QTest::keyClick(CfgUi(cfg).chkLog, Qt::Key_Return);
         } else if (how == "enterOnArrows") {
-            cfg.ud->setFocus();
-            QTest::keyClick(cfg.ud, Qt::Key_Return);
+            CfgUi(cfg).ud->setFocus();
+            QTest::keyClick(CfgUi(cfg).ud, Qt::Key_Return);
         } else if (how == "enterOnEmptyText") {
-            Retype(cfg.txtDec, QString());
-            QTest::keyClick(cfg.txtDec, Qt::Key_Return);
+            Retype(CfgUi(cfg).txtDec, QString());
+            QTest::keyClick(CfgUi(cfg).txtDec, Qt::Key_Return);
         }
 
         QVERIFY(!cfg.isVisible());
@@ -477,21 +505,21 @@ private slots:
     // Enter cancels even with the focus on OK; Space there still accepts.
     void enterOnAFocusedOkCancels()
     {
-        frmCfg cfg(*main_);
+        frmCfg cfg(*main_, main_.get());
         cfg.SetCfgData(2, false);
         QVERIFY(Show(cfg));
-        Retype(cfg.txtDec, QStringLiteral("5"));
-        cfg.cmdOk->setFocus();
-        QTest::keyClick(cfg.cmdOk, Qt::Key_Return);
+        Retype(CfgUi(cfg).txtDec, QStringLiteral("5"));
+        CfgUi(cfg).cmdOk->setFocus();
+        QTest::keyClick(CfgUi(cfg).cmdOk, Qt::Key_Return);
         QVERIFY(!cfg.isVisible());
         QCOMPARE(cfg.result(), int(QDialog::Rejected));
         VerifyNothingChanged(2, false);
 
-        frmCfg again(*main_);
+        frmCfg again(*main_, main_.get());
         again.SetCfgData(5, true);
         QVERIFY(Show(again));
-        again.cmdOk->setFocus();
-        QTest::keyClick(again.cmdOk, Qt::Key_Space);
+        CfgUi(again).cmdOk->setFocus();
+        QTest::keyClick(CfgUi(again).cmdOk, Qt::Key_Space);
         QVERIFY(!again.isVisible());
         QCOMPARE(again.result(), int(QDialog::Accepted));
         QCOMPARE(App().lDec, 5);
@@ -510,16 +538,16 @@ private slots:
     void escapeDoesNothing()
     {
         QFETCH(QString, focus);
-        frmCfg cfg(*main_);
+        frmCfg cfg(*main_, main_.get());
         cfg.SetCfgData(2, false);
         QVERIFY(Show(cfg));
-        Retype(cfg.txtDec, QStringLiteral("4"));
+        Retype(CfgUi(cfg).txtDec, QStringLiteral("4"));
         auto* target = cfg.findChild<QWidget*>(focus);
         QVERIFY(target != nullptr);
         target->setFocus();
         QTest::keyClick(target, Qt::Key_Escape);
         QVERIFY(cfg.isVisible());
-        QCOMPARE(cfg.txtDec->text(), QStringLiteral("4"));
+        QCOMPARE(CfgUi(cfg).txtDec->text(), QStringLiteral("4"));
         VerifyNothingChanged(2, false);
         // The close box still closes it, storing nothing.
         QVERIFY(cfg.close());
@@ -531,7 +559,7 @@ private slots:
 
     void screenshot()
     {
-        frmCfg cfg(*main_);
+        frmCfg cfg(*main_, main_.get());
         cfg.SetCfgData(2, true);
         QVERIFY(Show(cfg));
         SVERZO_SAVE_SHOT(cfg, "frmCfg");

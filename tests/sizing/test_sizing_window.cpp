@@ -3,6 +3,7 @@
 // logic library, "Usa" into the main window, the keys, every refused input, the layout
 // and the chart.
 
+#include "Controls.h"
 #include "FakePlatform.h"
 #include "app/frmMain.h"
 #include "calc/Transformer.h"
@@ -15,9 +16,9 @@
 #include "common/RegistryAccess.h"
 #include "common/modFunction.h"
 #include "common/widgets/TwipLayout.h"
+#include "common/widgets/WindowScaffold.h"
 #include "datafile/Xml_Function.h"
 #include "sizing/HeatingChart.h"
-#include "sizing/frmDimensionamento.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -40,6 +41,7 @@
 #include <memory>
 
 using namespace sverzo;
+using sverzo::test::Control;
 using sverzo::test::FakePlatform;
 
 namespace {
@@ -52,6 +54,100 @@ constexpr int kMsgWarning = 48;
 QString Expected(double value, int places)
 {
     return DoubleToText(RoundHalfEven(value, places), kComma);
+}
+
+// The window's controls, found by the names its layout table gives them.
+struct SizingUi {
+    ScaffoldDialog* window;
+    QLabel* lblLega;
+    QComboBox* cboLega;
+    QLabel* lblCalibro;
+    QComboBox* cboCalibro;
+    QLabel* lblDiametro;
+    QLineEdit* txtDiametro;
+    QLabel* lblMm;
+    QLabel* lblLunghezza;
+    QLineEdit* txtLunghezza;
+    QLabel* lblCm;
+    QLabel* lblTempFilo;
+    QLineEdit* txtTempFilo;
+    QLabel* lblGradiFilo;
+    QLabel* lblTempAmb;
+    QLineEdit* txtTempAmb;
+    QLabel* lblGradiAmb;
+    QGroupBox* frRisultati;
+    QLabel* lblCorrente;
+    QLineEdit* txtCorrente;
+    QLabel* lblA;
+    QLabel* lblResCaldo;
+    QLineEdit* txtResCaldo;
+    QLabel* lblOhm;
+    QLabel* lblTensione;
+    QLineEdit* txtTensione;
+    QLabel* lblV;
+    QLabel* lblPotenza;
+    QLineEdit* txtPotenza;
+    QLabel* lblW;
+    QLabel* lblPotCm;
+    QLineEdit* txtPotCm;
+    QLabel* lblWcm;
+    QLabel* lblTipico;
+    QLabel* lblTrasf;
+    QLineEdit* txtTrasf;
+    QLabel* lblAvviso;
+    HeatingChart* picGrafico;
+    QPushButton* cmdCalc;
+    QPushButton* cmdUsa;
+    QPushButton* cmdExit;
+};
+
+SizingUi UiOf(QDialog& dialog)
+{
+    SizingUi ui{};
+    ui.window = dynamic_cast<ScaffoldDialog*>(&dialog);
+    if (ui.window == nullptr)
+        qFatal("the wire-sizing window is no scaffold dialog");
+    ui.lblLega = Control<QLabel>(dialog, "lblLega");
+    ui.cboLega = Control<QComboBox>(dialog, "cboLega");
+    ui.lblCalibro = Control<QLabel>(dialog, "lblCalibro");
+    ui.cboCalibro = Control<QComboBox>(dialog, "cboCalibro");
+    ui.lblDiametro = Control<QLabel>(dialog, "lblDiametro");
+    ui.txtDiametro = Control<QLineEdit>(dialog, "txtDiametro");
+    ui.lblMm = Control<QLabel>(dialog, "lblMm");
+    ui.lblLunghezza = Control<QLabel>(dialog, "lblLunghezza");
+    ui.txtLunghezza = Control<QLineEdit>(dialog, "txtLunghezza");
+    ui.lblCm = Control<QLabel>(dialog, "lblCm");
+    ui.lblTempFilo = Control<QLabel>(dialog, "lblTempFilo");
+    ui.txtTempFilo = Control<QLineEdit>(dialog, "txtTempFilo");
+    ui.lblGradiFilo = Control<QLabel>(dialog, "lblGradiFilo");
+    ui.lblTempAmb = Control<QLabel>(dialog, "lblTempAmb");
+    ui.txtTempAmb = Control<QLineEdit>(dialog, "txtTempAmb");
+    ui.lblGradiAmb = Control<QLabel>(dialog, "lblGradiAmb");
+    ui.frRisultati = Control<QGroupBox>(dialog, "frRisultati");
+    ui.lblCorrente = Control<QLabel>(dialog, "lblCorrente");
+    ui.txtCorrente = Control<QLineEdit>(dialog, "txtCorrente");
+    ui.lblA = Control<QLabel>(dialog, "lblA");
+    ui.lblResCaldo = Control<QLabel>(dialog, "lblResCaldo");
+    ui.txtResCaldo = Control<QLineEdit>(dialog, "txtResCaldo");
+    ui.lblOhm = Control<QLabel>(dialog, "lblOhm");
+    ui.lblTensione = Control<QLabel>(dialog, "lblTensione");
+    ui.txtTensione = Control<QLineEdit>(dialog, "txtTensione");
+    ui.lblV = Control<QLabel>(dialog, "lblV");
+    ui.lblPotenza = Control<QLabel>(dialog, "lblPotenza");
+    ui.txtPotenza = Control<QLineEdit>(dialog, "txtPotenza");
+    ui.lblW = Control<QLabel>(dialog, "lblW");
+    ui.lblPotCm = Control<QLabel>(dialog, "lblPotCm");
+    ui.txtPotCm = Control<QLineEdit>(dialog, "txtPotCm");
+    ui.lblWcm = Control<QLabel>(dialog, "lblWcm");
+    ui.lblTipico = Control<QLabel>(dialog, "lblTipico");
+    ui.lblTrasf = Control<QLabel>(dialog, "lblTrasf");
+    ui.txtTrasf = Control<QLineEdit>(dialog, "txtTrasf");
+    ui.lblAvviso = Control<QLabel>(dialog, "lblAvviso");
+    ui.picGrafico = Control<HeatingChart>(dialog, "picGrafico");
+    ui.cmdCalc = Control<QPushButton>(dialog, "cmdCalc");
+    ui.cmdUsa = Control<QPushButton>(dialog, "cmdUsa");
+    ui.cmdExit = Control<QPushButton>(dialog, "cmdExit");
+    return ui;
 }
 
 } // namespace
@@ -90,17 +186,16 @@ private:
     }
 
     // Opens the window from the menu and runs `drive` on it while it is open.
-    void Open(const std::function<void(frmDimensionamento&)>& drive)
+    void Open(const std::function<void(const SizingUi&)>& drive)
     {
         bool reached = false;
         fake_->modalScripts.push_back([&](QDialog& dialog) {
-            auto* window = dynamic_cast<frmDimensionamento*>(&dialog);
-            QVERIFY(window);
+            QCOMPARE(dialog.objectName(), QStringLiteral("frmDimensionamento"));
             QVERIFY(dialog.isModal());
             reached = true;
-            drive(*window);
+            drive(UiOf(dialog));
         });
-        main_->mnuDimensionamento->trigger();
+        Control<QAction>(*main_, "mnuDimensionamento")->trigger();
         QVERIFY(reached);
     }
 
@@ -128,7 +223,7 @@ private:
         QTest::keyClicks(field, text);
     }
 
-    static QStringList Results(const frmDimensionamento& w)
+    static QStringList Results(const SizingUi& w)
     {
         return {w.txtCorrente->text(), w.txtResCaldo->text(),
                 w.txtTensione->text(), w.txtPotenza->text(),
@@ -177,7 +272,7 @@ private slots:
         QVERIFY(main_->findChildren<HeatingChart*>().isEmpty());
         QVERIFY(!main_->findChild<QWidget*>(QStringLiteral("picGrafico")));
         QPointer<QDialog> seen;
-        Open([&](frmDimensionamento& w) { seen = &w; });
+        Open([&](const SizingUi& w) { seen = w.window; });
         QCOMPARE(fake_->modalShown, std::vector<QString>{QStringLiteral("frmDimensionamento")});
         // Gone again once closed.
         QVERIFY(seen.isNull());
@@ -188,12 +283,12 @@ private slots:
     void opensWithItsCaptionsListsAndDefaults()
     {
         Start();
-        Open([](frmDimensionamento& w) {
-            QCOMPARE(w.windowTitle(), QStringLiteral("Dimensionamento filo"));
-            QVERIFY(!w.windowIcon().isNull());
-            QCOMPARE(w.minimumSize(), w.maximumSize());
-            QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
-            QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
+        Open([](const SizingUi& w) {
+            QCOMPARE(w.window->windowTitle(), QStringLiteral("Dimensionamento filo"));
+            QVERIFY(!w.window->windowIcon().isNull());
+            QCOMPARE(w.window->minimumSize(), w.window->maximumSize());
+            QVERIFY(!(w.window->windowFlags() & Qt::WindowMaximizeButtonHint));
+            QVERIFY(!(w.window->windowFlags() & Qt::WindowMinimizeButtonHint));
 
             QCOMPARE(w.cboLega->count(), 4);
             QCOMPARE(w.cboLega->currentText(), QStringLiteral("NiCr 80/20"));
@@ -222,7 +317,7 @@ private slots:
     void everyFieldIsNamedByItsLabel()
     {
         Start();
-        Open([](frmDimensionamento& w) {
+        Open([](const SizingUi& w) {
             const QList<QPair<QLabel*, QWidget*>> pairs = {
                 {w.lblLega, w.cboLega},         {w.lblCalibro, w.cboCalibro},
                 {w.lblDiametro, w.txtDiametro}, {w.lblLunghezza, w.txtLunghezza},
@@ -279,9 +374,9 @@ private slots:
         QFETCH(QString, decimals);
         QFETCH(int, places);
         Start(decimals);
-        main_->txtVTrasf->setText(QStringLiteral("vecchio"));
+        Control<QLineEdit>(*main_, "txtVTrasf")->setText(QStringLiteral("vecchio"));
         QString handedR, handedP;
-        Open([&](frmDimensionamento& w) {
+        Open([&](const SizingUi& w) {
             Pick(w.cboCalibro, QStringLiteral("SWG 26"));
             QCOMPARE(w.txtDiametro->text(), QStringLiteral("0,457"));
             QCOMPARE(w.cboCalibro->currentText(), QStringLiteral("SWG 26"));
@@ -309,32 +404,34 @@ private slots:
             handedR = w.txtResCaldo->text();
             handedP = w.txtPotenza->text();
             QTest::mouseClick(w.cmdUsa, Qt::LeftButton);
-            QVERIFY(!w.isVisible());
+            QVERIFY(!w.window->isVisible());
         });
         // The main window got both figures as shown and ran its own calculation on them.
-        QCOMPARE(main_->txtRMis->text(), handedR);
-        QCOMPARE(main_->txtP->text(), handedP);
+        QCOMPARE(Control<QLineEdit>(*main_, "txtRMis")->text(), handedR);
+        QCOMPARE(Control<QLineEdit>(*main_, "txtP")->text(), handedP);
         const double rr = TextToDouble(handedR, {kComma, QString()});
         const double pp = TextToDouble(handedP, {kComma, QString()});
-        QCOMPARE(main_->txtVTrasf->text(), Expected(std::sqrt(pp * rr), places));
-        QCOMPARE(main_->txtITrasf->text(), Expected(std::sqrt(pp / rr), places));
+        QCOMPARE(Control<QLineEdit>(*main_, "txtVTrasf")->text(),
+                 Expected(std::sqrt(pp * rr), places));
+        QCOMPARE(Control<QLineEdit>(*main_, "txtITrasf")->text(),
+                 Expected(std::sqrt(pp / rr), places));
         QVERIFY(fake_->msgBoxes.empty());
     }
 
     void exitHandsNothingOver()
     {
         Start();
-        Open([&](frmDimensionamento& w) {
+        Open([&](const SizingUi& w) {
             Pick(w.cboCalibro, QStringLiteral("AWG 24"));
             Type(w.txtLunghezza, QStringLiteral("80"));
             Type(w.txtTempFilo, QStringLiteral("250"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
             QVERIFY(!w.txtCorrente->text().isEmpty());
             QTest::mouseClick(w.cmdExit, Qt::LeftButton);
-            QVERIFY(!w.isVisible());
+            QVERIFY(!w.window->isVisible());
         });
-        QVERIFY(main_->txtRMis->text().isEmpty());
-        QVERIFY(main_->txtP->text().isEmpty());
+        QVERIFY(Control<QLineEdit>(*main_, "txtRMis")->text().isEmpty());
+        QVERIFY(Control<QLineEdit>(*main_, "txtP")->text().isEmpty());
     }
 
     // ---- gauges and diameter ---------------------------------------------------------
@@ -362,7 +459,7 @@ private slots:
         QFETCH(QString, gauge);
         QFETCH(QString, diameter);
         Start();
-        Open([&](frmDimensionamento& w) {
+        Open([&](const SizingUi& w) {
             Type(w.txtDiametro, QStringLiteral("9"));
             Pick(w.cboCalibro, gauge);
             QCOMPARE(w.txtDiametro->text(), diameter);
@@ -383,7 +480,7 @@ private slots:
     void enterCalculatesFromAnyControlAndEscapeDoesNothing()
     {
         Start();
-        Open([&](frmDimensionamento& w) {
+        Open([&](const SizingUi& w) {
             Type(w.txtDiametro, QStringLiteral("0.5")); // a full stop enters the comma
             QCOMPARE(w.txtDiametro->text(), QStringLiteral("0,5"));
             Type(w.txtLunghezza, QStringLiteral("60"));
@@ -393,13 +490,13 @@ private slots:
             QVERIFY(!first.isEmpty());
 
             QTest::keyClick(w.txtTempFilo, Qt::Key_Escape);
-            QVERIFY(w.isVisible());
+            QVERIFY(w.window->isVisible());
 
             // With the focus on Exit, Enter still calculates and does not close.
             Type(w.txtTempFilo, QStringLiteral("450"));
             w.cmdExit->setFocus(Qt::TabFocusReason);
             QTest::keyClick(w.cmdExit, Qt::Key_Enter);
-            QVERIFY(w.isVisible());
+            QVERIFY(w.window->isVisible());
             QVERIFY(w.txtCorrente->text() != first);
             const SizingResult r = SizeWire({0, 0.5, 60, 450, 20});
             QCOMPARE(w.txtCorrente->text(), Expected(r.current, 2));
@@ -482,7 +579,7 @@ private slots:
         QFETCH(QString, ambient);
         QFETCH(QString, message);
         Start();
-        Open([&](frmDimensionamento& w) {
+        Open([&](const SizingUi& w) {
             // A good calculation first, so that there is something to keep.
             Type(w.txtDiametro, QStringLiteral("0,3"));
             Type(w.txtLunghezza, QStringLiteral("70"));
@@ -503,14 +600,14 @@ private slots:
             QVERIFY(fake_->msgBoxes[0].title.isEmpty());
             QCOMPARE(Results(w), before);
             QVERIFY(w.cmdUsa->isEnabled());
-            QVERIFY(w.isVisible());
+            QVERIFY(w.window->isVisible());
         });
     }
 
     void aWireBeyond48VoltsIsToldToBeShortened()
     {
         Start();
-        Open([&](frmDimensionamento& w) {
+        Open([&](const SizingUi& w) {
             Pick(w.cboLega, QStringLiteral("FeCrAl"));
             Type(w.txtDiametro, QStringLiteral("0,5"));
             Type(w.txtLunghezza, QStringLiteral("250"));
@@ -536,14 +633,14 @@ private slots:
     void layoutFitsWithoutOverlaps()
     {
         Start();
-        Open([&](frmDimensionamento& w) {
-            TwipLayout& layout = w.Layout();
-            QVERIFY(w.LayoutFactor() >= 1.0);
-            QCOMPARE(w.size(), layout.ClientSize(w.LayoutFactor()));
+        Open([&](const SizingUi& w) {
+            const TwipLayout& layout = w.window->Layout();
+            QVERIFY(w.window->LayoutFactor() >= 1.0);
+            QCOMPARE(w.window->size(), layout.ClientSize(w.window->LayoutFactor()));
             // The warning and the widest transformer text fit as well as the captions.
             w.lblAvviso->setText(TransformerWarning(ChooseTransformer(100, 1)));
             w.txtTrasf->setText(TransformerText(ChooseTransformer(48, 1e6)));
-            QVERIFY(layout.Misfits(w.LayoutFactor()).empty());
+            QVERIFY(layout.Misfits(w.window->LayoutFactor()).empty());
             const auto& rows = layout.Rows();
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 const QWidget* a = rows[i].control;
@@ -560,10 +657,10 @@ private slots:
             // Scaled by one factor: every row is its twips times the factor.
             for (const TwipRow& row : rows)
                 QCOMPARE(row.control->geometry(),
-                         QRect(TwipsToPixels(row.left, w.LayoutFactor()),
-                               TwipsToPixels(row.top, w.LayoutFactor()),
-                               TwipsToPixels(row.width, w.LayoutFactor()),
-                               TwipsToPixels(row.height, w.LayoutFactor())));
+                         QRect(TwipsToPixels(row.left, w.window->LayoutFactor()),
+                               TwipsToPixels(row.top, w.window->LayoutFactor()),
+                               TwipsToPixels(row.width, w.window->LayoutFactor()),
+                               TwipsToPixels(row.height, w.window->LayoutFactor())));
         });
     }
 
@@ -574,9 +671,10 @@ private slots:
         wide.setPointSizeF(original.pointSizeF() * 1.6);
         QApplication::setFont(wide);
         Start();
-        Open([&](frmDimensionamento& w) {
-            QVERIFY2(w.LayoutFactor() > 1.2, qPrintable(QString::number(w.LayoutFactor())));
-            QVERIFY(w.Layout().Misfits(w.LayoutFactor()).empty());
+        Open([&](const SizingUi& w) {
+            QVERIFY2(w.window->LayoutFactor() > 1.2,
+                     qPrintable(QString::number(w.window->LayoutFactor())));
+            QVERIFY(w.window->Layout().Misfits(w.window->LayoutFactor()).empty());
         });
         QApplication::setFont(original);
     }
@@ -608,7 +706,7 @@ private slots:
     void chartMarksThePointWhereTheDescriptionSays()
     {
         Start();
-        Open([&](frmDimensionamento& w) {
+        Open([&](const SizingUi& w) {
             Pick(w.cboLega, QStringLiteral("Inox AISI 304"));
             Type(w.txtDiametro, QStringLiteral("0,3"));
             Type(w.txtLunghezza, QStringLiteral("50"));
@@ -640,14 +738,14 @@ private slots:
     void pictureOfARealCase()
     {
         Start();
-        Open([&](frmDimensionamento& w) {
+        Open([&](const SizingUi& w) {
             Pick(w.cboCalibro, QStringLiteral("SWG 26"));
             Type(w.txtLunghezza, QStringLiteral("100"));
             Type(w.txtTempFilo, QStringLiteral("300"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
             QCOMPARE(w.txtTrasf->text(), QStringLiteral("15 V, 50 VA"));
-            const QImage shot = w.grab().toImage();
-            QCOMPARE(shot.size(), w.size() * shot.devicePixelRatio());
+            const QImage shot = w.window->grab().toImage();
+            QCOMPARE(shot.size(), w.window->size() * shot.devicePixelRatio());
             const QString folder = qEnvironmentVariable("SVERZO_SHOTS");
             if (!folder.isEmpty())
                 QVERIFY(shot.save(QDir(folder).filePath(QStringLiteral("frmDimensionamento.png"))));

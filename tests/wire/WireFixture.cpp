@@ -1,12 +1,16 @@
 #include "WireFixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTime>
 
@@ -50,13 +54,10 @@ void WireFixture::SetUp()
     App().AppFolder = fake->exeFolder;
     App().lDec = 2;
     App().bLog = true;
-
-    wire = std::make_unique<frmResistivita>(*main);
 }
 
 void WireFixture::TearDown()
 {
-    wire.reset();
     main.reset();
     SetLogConfigOverride(nullptr);
     SetActiveRegistry(nullptr);
@@ -117,8 +118,31 @@ QStringList WireFixture::LogLines() const
 
 void WireFixture::Open(const std::function<void(frmResistivita&)>& script)
 {
-    fake->modalScripts.push_back([this, script](QDialog&) { script(*wire); });
-    wire->Show();
+    fake->modalScripts.push_back(
+        [script](QDialog& window) { script(static_cast<frmResistivita&>(window)); });
+    frmResistivita::Open(main->Materials(), *main, main.get());
+}
+
+WireUi Ui(const frmResistivita& w)
+{
+    return {
+        Control<QGroupBox>(w, "frRes"),
+        Control<QComboBox>(w, "cboResistivita"),
+        Control<QLineEdit>(w, "txtResistivita"),
+        Control<QLabel>(w, "lblResistivita"),
+        Control<QLabel>(w, "lblOhmxM"),
+        Control<QCheckBox>(w, "chkElenco"),
+        Control<QPushButton>(w, "cmdElenco"),
+        Control<QLabel>(w, "lblLunghezza"),
+        Control<QLineEdit>(w, "txtLunghezza"),
+        Control<QLabel>(w, "lblCm"),
+        Control<QLabel>(w, "lblDiametro"),
+        Control<QLineEdit>(w, "txtDiametro"),
+        Control<QLabel>(w, "lblMm"),
+        Control<QPushButton>(w, "cmdCalc"),
+        Control<QPushButton>(w, "cmdExit"),
+        Control<QLabel>(w, "Image1"),
+    };
 }
 
 void Type(QLineEdit* box, const QString& text)

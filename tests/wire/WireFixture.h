@@ -14,14 +14,19 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "Controls.h"
 #include "FakePlatform.h"
 #include "app/frmMain.h"
 #include "common/MemoryRegistry.h"
 #include "common/modFunction.h"
 #include "wire/frmResistivita.h"
 
+class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace sverzo::test {
 
@@ -52,9 +57,32 @@ public:
     std::unique_ptr<FakePlatform> fake;
     std::unique_ptr<MemoryRegistry> registry;
     std::unique_ptr<frmMain> main;
-    std::unique_ptr<frmResistivita> wire;
+
+    // The material list the window edits, kept by the main window between openings.
+    MaterialBook& Book() { return main->Materials(); }
     LogConfig logConfig;
 };
+
+// The window's controls, found by the names of its layout table.
+struct WireUi {
+    QGroupBox* frRes;
+    QComboBox* cboResistivita;
+    QLineEdit* txtResistivita;
+    QLabel* lblResistivita;
+    QLabel* lblOhmxM;
+    QCheckBox* chkElenco;
+    QPushButton* cmdElenco;
+    QLabel* lblLunghezza;
+    QLineEdit* txtLunghezza;
+    QLabel* lblCm;
+    QLabel* lblDiametro;
+    QLineEdit* txtDiametro;
+    QLabel* lblMm;
+    QPushButton* cmdCalc;
+    QPushButton* cmdExit;
+    QLabel* Image1;
+};
+WireUi Ui(const frmResistivita& window);
 
 // Types the text into the box key by key, through its numeric-field filter.
 void Type(QLineEdit* box, const QString& text);

@@ -1,6 +1,7 @@
 // Editing the material list in the wire-resistance window: deletion, addition, the save
 // question before a mode switch, the save on closing, and the table kept between openings.
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,16 +29,26 @@ const QString kRefusedName = QStringLiteral("Il nome del materiale non può esse
 void AddMaterial(frmResistivita& w, FakePlatform& fake, const QString& resistivity,
                  const QString& name)
 {
-    if (w.chkElenco->isChecked())
-        w.chkElenco->click();
-    w.txtResistivita->setText(resistivity);
+    if (Ui(w).chkElenco->isChecked())
+        Ui(w).chkElenco->click();
+    Ui(w).txtResistivita->setText(resistivity);
     fake.inputBoxAnswers.push_back(name);
-    w.cmdElenco->click();
+    Ui(w).cmdElenco->click();
 }
 
 int Count(const QStringList& lines, const QString& text)
 {
     return static_cast<int>(lines.count(text));
+}
+
+// The warning of a failed list save: the fixed text, then the reason on its own line.
+void VerifySaveFailureTold(const RecordedMsgBox& box)
+{
+    const QString prefix = QStringLiteral("Impossibile salvare l'elenco dei materiali.\r");
+    QVERIFY2(box.prompt.startsWith(prefix) && box.prompt.size() > prefix.size(),
+             qPrintable(box.prompt));
+    QCOMPARE(box.style, 48);
+    QCOMPARE(box.title, QStringLiteral("Attenzione"));
 }
 
 QStringList Prompts(const FakePlatform& fake)
@@ -83,18 +94,18 @@ private slots:
         QFETCH(int, row);
         QFETCH(QStringList, left);
         f_.Open([&](frmResistivita& w) {
-            const MaterialTable before = w.aMaterials;
-            w.cboResistivita->setCurrentIndex(row);
+            const MaterialTable before = w.Book().aMaterials;
+            Ui(w).cboResistivita->setCurrentIndex(row);
             f_.fake->msgBoxAnswers.push_back(kAnswerYes);
-            w.cmdElenco->click();
-            QCOMPARE(Names(w.aMaterials), left);
+            Ui(w).cmdElenco->click();
+            QCOMPARE(Names(w.Book().aMaterials), left);
             // The rows keep their values and their order.
-            for (const MaterialRow& kept : w.aMaterials)
+            for (const MaterialRow& kept : w.Book().aMaterials)
                 QVERIFY(std::find(before.begin(), before.end(), kept) != before.end());
-            QCOMPARE(w.cboResistivita->count(), 2);
-            QCOMPARE(w.cboResistivita->currentIndex(), -1);
-            QCOMPARE(w.cboResistivita->currentText(), QString());
-            QVERIFY(w.bChanged);
+            QCOMPARE(Ui(w).cboResistivita->count(), 2);
+            QCOMPARE(Ui(w).cboResistivita->currentIndex(), -1);
+            QCOMPARE(Ui(w).cboResistivita->currentText(), QString());
+            QVERIFY(w.Book().bChanged);
         });
         QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{1});
         QCOMPARE(f_.fake->msgBoxes[0].prompt,
@@ -106,14 +117,14 @@ private slots:
     void noToTheConfirmationChangesNothing()
     {
         f_.Open([&](frmResistivita& w) {
-            const MaterialTable before = w.aMaterials;
-            w.cboResistivita->setCurrentIndex(1);
+            const MaterialTable before = w.Book().aMaterials;
+            Ui(w).cboResistivita->setCurrentIndex(1);
             f_.fake->msgBoxAnswers.push_back(kAnswerNo);
-            w.cmdElenco->click();
-            QCOMPARE(w.aMaterials, before);
-            QCOMPARE(w.cboResistivita->count(), 3);
-            QCOMPARE(w.cboResistivita->currentIndex(), 1);
-            QVERIFY(!w.bChanged);
+            Ui(w).cmdElenco->click();
+            QCOMPARE(w.Book().aMaterials, before);
+            QCOMPARE(Ui(w).cboResistivita->count(), 3);
+            QCOMPARE(Ui(w).cboResistivita->currentIndex(), 1);
+            QVERIFY(!w.Book().bChanged);
         });
         QVERIFY(!Prompts(*f_.fake).contains(kSaveQuestion));
         QCOMPARE(Count(f_.LogLines(), kSaving), 0);
@@ -122,10 +133,10 @@ private slots:
     void deletionWithNothingSelected()
     {
         f_.Open([&](frmResistivita& w) {
-            w.cmdElenco->click();
-            QCOMPARE(w.aMaterials.size(), std::size_t{3});
-            QCOMPARE(w.cboResistivita->count(), 3);
-            QVERIFY(!w.bChanged);
+            Ui(w).cmdElenco->click();
+            QCOMPARE(w.Book().aMaterials.size(), std::size_t{3});
+            QCOMPARE(Ui(w).cboResistivita->count(), 3);
+            QVERIFY(!w.Book().bChanged);
         });
         QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{1});
         QCOMPARE(f_.fake->msgBoxes[0].prompt,
@@ -139,13 +150,13 @@ private slots:
         f_.WriteDataFile({{QStringLiteral("Solo"), QStringLiteral("0.000001")}});
         const QByteArray file = f_.DataFileBytes();
         f_.Open([&](frmResistivita& w) {
-            w.cboResistivita->setCurrentIndex(0);
+            Ui(w).cboResistivita->setCurrentIndex(0);
             f_.fake->msgBoxAnswers.push_back(kAnswerYes);
-            w.cmdElenco->click();
-            QCOMPARE(Names(w.aMaterials), QStringList{"Solo"});
-            QCOMPARE(ListEntries(w.cboResistivita), QStringList{"Solo"});
-            QCOMPARE(w.cboResistivita->currentIndex(), 0);
-            QVERIFY(!w.bChanged);
+            Ui(w).cmdElenco->click();
+            QCOMPARE(Names(w.Book().aMaterials), QStringList{"Solo"});
+            QCOMPARE(ListEntries(Ui(w).cboResistivita), QStringList{"Solo"});
+            QCOMPARE(Ui(w).cboResistivita->currentIndex(), 0);
+            QVERIFY(!w.Book().bChanged);
         });
         const QStringList log = f_.LogLines();
         QCOMPARE(log.size(), 1);
@@ -160,20 +171,21 @@ private slots:
     {
         f_.Open([&](frmResistivita& w) {
             AddMaterial(w, *f_.fake, QStringLiteral("0,0000017"), QStringLiteral("Rame"));
-            QCOMPARE(Names(w.aMaterials), QStringList({"NiCr_80_20", "Ni.Cr", "FeCrAl", "Rame"}));
-            QCOMPARE(w.aMaterials.back().resistivity, QStringLiteral("0,0000017"));
-            QVERIFY(w.bChanged);
-            QCOMPARE(w.cboResistivita->count(), 3);
+            QCOMPARE(Names(w.Book().aMaterials),
+                     QStringList({"NiCr_80_20", "Ni.Cr", "FeCrAl", "Rame"}));
+            QCOMPARE(w.Book().aMaterials.back().resistivity, QStringLiteral("0,0000017"));
+            QVERIFY(w.Book().bChanged);
+            QCOMPARE(Ui(w).cboResistivita->count(), 3);
 
             f_.fake->msgBoxAnswers.push_back(kAnswerNo); // the save question
-            w.chkElenco->click();
-            QVERIFY(w.bChanged);
-            QCOMPARE(w.cboResistivita->count(), 3);
-            w.cboResistivita->setCurrentIndex(0);
+            Ui(w).chkElenco->click();
+            QVERIFY(w.Book().bChanged);
+            QCOMPARE(Ui(w).cboResistivita->count(), 3);
+            Ui(w).cboResistivita->setCurrentIndex(0);
             f_.fake->msgBoxAnswers.push_back(kAnswerYes); // the confirmation
-            w.cmdElenco->click();
-            QCOMPARE(ListEntries(w.cboResistivita), QStringList({"Ni,Cr", "FeCrAl", "Rame"}));
-            QCOMPARE(w.cboResistivita->currentIndex(), -1);
+            Ui(w).cmdElenco->click();
+            QCOMPARE(ListEntries(Ui(w).cboResistivita), QStringList({"Ni,Cr", "FeCrAl", "Rame"}));
+            QCOMPARE(Ui(w).cboResistivita->currentIndex(), -1);
         });
         QCOMPARE(f_.fake->inputBoxes.size(), std::size_t{1});
         QCOMPARE(f_.fake->inputBoxes[0].prompt, QStringLiteral("Inserisci il nome del materiale"));
@@ -192,23 +204,23 @@ private slots:
         f_.Open([&](frmResistivita& w) {
             AddMaterial(w, *f_.fake, QStringLiteral("0,000002"), QStringLiteral("Kanthal"));
             f_.fake->msgBoxAnswers.push_back(kAnswerNo);
-            w.chkElenco->click();
-            QVERIFY(w.bChanged);
+            Ui(w).chkElenco->click();
+            QVERIFY(w.Book().bChanged);
             QCOMPARE(f_.DataFileBytes(), original);
             // Asked again at the next switch while the changes are still unsaved.
             f_.fake->msgBoxAnswers.push_back(kAnswerNo);
-            w.chkElenco->click();
+            Ui(w).chkElenco->click();
             QCOMPARE(Count(Prompts(*f_.fake), kSaveQuestion), 2);
             QCOMPARE(f_.DataFileBytes(), original);
             QCOMPARE(Count(f_.LogLines(), kSaving), 0);
         });
-        QVERIFY(!f_.wire->bChanged);
+        QVERIFY(!f_.Book().bChanged);
         QCOMPARE(Count(f_.LogLines(), kSaving), 1);
         QCOMPARE(Count(Prompts(*f_.fake), kSaveQuestion), 2);
         f_.Open([&](frmResistivita& w) {
-            QCOMPARE(ListEntries(w.cboResistivita),
+            QCOMPARE(ListEntries(Ui(w).cboResistivita),
                      QStringList({"NiCr_80_20", "Ni,Cr", "FeCrAl", "Kanthal"}));
-            QVERIFY(!w.bChanged);
+            QVERIFY(!w.Book().bChanged);
         });
         const RecordedMsgBox& question = f_.fake->msgBoxes.front();
         QCOMPARE(question.prompt, kSaveQuestion);
@@ -230,11 +242,11 @@ private slots:
         f_.Open([&](frmResistivita& w) {
             AddMaterial(w, *f_.fake, QStringLiteral("0,000002"), QStringLiteral("Kanthal"));
             f_.fake->msgBoxAnswers.push_back(kAnswerYes);
-            w.chkElenco->click();
-            QVERIFY(!w.bChanged);
+            Ui(w).chkElenco->click();
+            QVERIFY(!w.Book().bChanged);
             QVERIFY(f_.DataFileBytes().contains("<Kanthal>0,000002</Kanthal>"));
             // Nothing changed since: no question at the next switch, no save on closing.
-            w.chkElenco->click();
+            Ui(w).chkElenco->click();
         });
         QCOMPARE(Count(Prompts(*f_.fake), kSaveQuestion), 1);
         QCOMPARE(f_.LogLines(), log ? QStringList{kSaving} : QStringList{});
@@ -244,9 +256,9 @@ private slots:
     {
         const QByteArray original = f_.DataFileBytes();
         f_.Open([&](frmResistivita& w) {
-            w.chkElenco->click();
-            w.chkElenco->click();
-            w.cmdExit->click();
+            Ui(w).chkElenco->click();
+            Ui(w).chkElenco->click();
+            Ui(w).cmdExit->click();
         });
         QVERIFY(f_.fake->msgBoxes.empty());
         // Closing without changes writes nothing either.
@@ -269,37 +281,37 @@ private slots:
         QFETCH(QString, how);
         f_.Open([&](frmResistivita& w) {
             AddMaterial(w, *f_.fake, QStringLiteral("0,0000011"), QStringLiteral("Nuovo"));
-            Type(w.txtLunghezza, QStringLiteral("100"));
-            Type(w.txtDiametro, how == QStringLiteral("failed calculation")
-                                    ? QStringLiteral("0")
-                                    : QStringLiteral("0.5"));
+            Type(Ui(w).txtLunghezza, QStringLiteral("100"));
+            Type(Ui(w).txtDiametro, how == QStringLiteral("failed calculation")
+                                        ? QStringLiteral("0")
+                                        : QStringLiteral("0.5"));
             if (how == QStringLiteral("close box"))
-                w.Dialog()->close();
+                w.close();
             else if (how == QStringLiteral("Exit"))
-                w.cmdExit->click();
+                Ui(w).cmdExit->click();
             else if (how != QStringLiteral("left open"))
-                w.cmdCalc->click();
+                Ui(w).cmdCalc->click();
             if (how != QStringLiteral("left open")) {
                 // The closing itself saved, before the window went.
-                QVERIFY(!w.Dialog()->isVisible());
+                QVERIFY(!w.isVisible());
                 QCOMPARE(Count(f_.LogLines(), kSaving), 1);
             }
         });
-        QVERIFY(!f_.wire->bChanged);
+        QVERIFY(!f_.Book().bChanged);
         QCOMPARE(Count(f_.LogLines(), kSaving), 1);
         QVERIFY(f_.DataFileBytes().contains("<Nuovo>0,0000011</Nuovo>"));
         QVERIFY(!Prompts(*f_.fake).contains(kSaveQuestion));
-        QCOMPARE(f_.main->txtRMis->text(),
+        QCOMPARE(Control<QLineEdit>(*f_.main, "txtRMis")->text(),
                  how == QStringLiteral("calculation") ? QStringLiteral("5,6") : QString());
     }
 
     void additionWithoutResistivity()
     {
         f_.Open([&](frmResistivita& w) {
-            w.chkElenco->click();
-            w.cmdElenco->click();
-            QCOMPARE(w.aMaterials.size(), std::size_t{3});
-            QVERIFY(!w.bChanged);
+            Ui(w).chkElenco->click();
+            Ui(w).cmdElenco->click();
+            QCOMPARE(w.Book().aMaterials.size(), std::size_t{3});
+            QVERIFY(!w.Book().bChanged);
         });
         QVERIFY(f_.fake->inputBoxes.empty());
         QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{1});
@@ -312,8 +324,8 @@ private slots:
     {
         f_.Open([&](frmResistivita& w) {
             AddMaterial(w, *f_.fake, QStringLiteral("0,000002"), QString());
-            QCOMPARE(w.aMaterials.size(), std::size_t{3});
-            QVERIFY(!w.bChanged);
+            QCOMPARE(w.Book().aMaterials.size(), std::size_t{3});
+            QVERIFY(!w.Book().bChanged);
         });
         QCOMPARE(f_.fake->inputBoxes.size(), std::size_t{1});
         QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{1});
@@ -325,42 +337,54 @@ private slots:
         QCOMPARE(Count(f_.LogLines(), kSaving), 0);
     }
 
-    void numericNamesAreAskedAgain_data()
+    void refusedNamesAreAskedAgain_data()
     {
         QTest::addColumn<QString>("name");
+        // Names that would be read as numbers.
         QTest::newRow("digits") << "12";
         QTest::newRow("digits with spaces around") << " 12 ";
         QTest::newRow("decimal with the user's separator") << "1,5";
         QTest::newRow("negative") << "-3";
         QTest::newRow("grouped digits") << "1.000";
         QTest::newRow("exponent") << "2E3";
+        // Names the data file cannot hold: accepted, they would sink the whole save.
+        QTest::newRow("inner space") << "Filo Nuovo";
+        QTest::newRow("spaces around") << " Rame ";
+        QTest::newRow("digits then letters") << "1abc";
+        QTest::newRow("leading full stop") << ".Rame";
+        QTest::newRow("leading hyphen") << "-Rame";
+        QTest::newRow("ampersand") << "a&b";
+        QTest::newRow("colon") << "ns:Rame";
+        QTest::newRow("beyond ISO-8859-1") << "Ωmega";
     }
 
-    void numericNamesAreAskedAgain()
+    void refusedNamesAreAskedAgain()
     {
         QFETCH(QString, name);
         f_.Open([&](frmResistivita& w) {
-            w.chkElenco->click();
-            w.txtResistivita->setText(QStringLiteral("0,000002"));
+            Ui(w).chkElenco->click();
+            Ui(w).txtResistivita->setText(QStringLiteral("0,000002"));
             f_.fake->inputBoxAnswers = {name, name, QStringLiteral("Valido")};
-            w.cmdElenco->click();
-            QCOMPARE(Names(w.aMaterials), QStringList({"NiCr_80_20", "Ni.Cr", "FeCrAl", "Valido"}));
-            QVERIFY(w.bChanged);
+            Ui(w).cmdElenco->click();
+            QCOMPARE(Names(w.Book().aMaterials),
+                     QStringList({"NiCr_80_20", "Ni.Cr", "FeCrAl", "Valido"}));
+            QVERIFY(w.Book().bChanged);
         });
         QCOMPARE(f_.fake->inputBoxes.size(), std::size_t{3});
         QCOMPARE(Prompts(*f_.fake), QStringList({kRefusedName, kRefusedName}));
         QCOMPARE(f_.fake->msgBoxes[0].style, 0);
         QCOMPARE(f_.fake->msgBoxes[0].title, QString());
+        // The save at closing then writes the one accepted name.
+        QVERIFY(f_.DataFileBytes().contains("<Valido>0,000002</Valido>"));
     }
 
     void namesAreTakenAsTyped_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("digits then letters") << "12abc";
-        QTest::newRow("inner space") << "Filo nuovo";
-        QTest::newRow("spaces around") << " Rame ";
         QTest::newRow("already in the list") << "FeCrAl";
-        QTest::newRow("a decimal with the other separator") << "1.5.2";
+        QTest::newRow("full stops and digits inside") << "Ni.Cr.80";
+        QTest::newRow("hyphen and underscore inside") << "Inox-304_L";
+        QTest::newRow("accented letters") << "Ottone_dolce_è";
     }
 
     void namesAreTakenAsTyped()
@@ -368,31 +392,13 @@ private slots:
         QFETCH(QString, name);
         f_.Open([&](frmResistivita& w) {
             AddMaterial(w, *f_.fake, QStringLiteral("-"), name);
-            QCOMPARE(w.aMaterials.size(), std::size_t{4});
-            QCOMPARE(w.aMaterials.back().name, name);
+            QCOMPARE(w.Book().aMaterials.size(), std::size_t{4});
+            QCOMPARE(w.Book().aMaterials.back().name, name);
             // The resistivity is not checked for being a number.
-            QCOMPARE(w.aMaterials.back().resistivity, QStringLiteral("-"));
+            QCOMPARE(w.Book().aMaterials.back().resistivity, QStringLiteral("-"));
         });
         QVERIFY(f_.fake->msgBoxes.empty());
-    }
-
-    void nameTheFileCannotHoldIsLostAtSaving()
-    {
-        const QByteArray original = f_.DataFileBytes();
-        f_.Open([&](frmResistivita& w) {
-            AddMaterial(w, *f_.fake, QStringLiteral("0,000002"), QStringLiteral("Filo nuovo"));
-        });
-        QVERIFY(!f_.wire->bChanged);
-        QCOMPARE(f_.DataFileBytes(), original);
-        const QStringList log = f_.LogLines();
-        QCOMPARE(log.size(), 2);
-        QCOMPARE(log[0], kSaving);
-        QVERIFY2(log[1].startsWith(QStringLiteral(" Error in SetArrayNode: ")) &&
-                     log[1].endsWith(QStringLiteral("Pos: 3")),
-                 qPrintable(log[1]));
-        f_.Open([&](frmResistivita& w) {
-            QCOMPARE(Names(w.aMaterials), QStringList({"NiCr_80_20", "Ni.Cr", "FeCrAl"}));
-        });
+        QVERIFY(!f_.Book().bChanged);
     }
 
     void listedResistivityThatIsNotANumberFailsTheCalculation()
@@ -400,16 +406,16 @@ private slots:
         f_.Open([&](frmResistivita& w) {
             AddMaterial(w, *f_.fake, QStringLiteral("-"), QStringLiteral("Strano"));
             f_.fake->msgBoxAnswers.push_back(kAnswerNo);
-            w.chkElenco->click();
-            w.cboResistivita->setCurrentIndex(0);
+            Ui(w).chkElenco->click();
+            Ui(w).cboResistivita->setCurrentIndex(0);
             f_.fake->msgBoxAnswers.push_back(kAnswerYes);
-            w.cmdElenco->click();
-            QCOMPARE(w.cboResistivita->itemText(2), QStringLiteral("Strano"));
-            w.cboResistivita->setCurrentIndex(2);
-            w.txtLunghezza->setText(QStringLiteral("100"));
-            w.txtDiametro->setText(QStringLiteral("0,5"));
-            w.cmdCalc->click();
-            QVERIFY(!w.Dialog()->isVisible());
+            Ui(w).cmdElenco->click();
+            QCOMPARE(Ui(w).cboResistivita->itemText(2), QStringLiteral("Strano"));
+            Ui(w).cboResistivita->setCurrentIndex(2);
+            Ui(w).txtLunghezza->setText(QStringLiteral("100"));
+            Ui(w).txtDiametro->setText(QStringLiteral("0,5"));
+            Ui(w).cmdCalc->click();
+            QVERIFY(!w.isVisible());
         });
         const QStringList log = f_.LogLines();
         QCOMPARE(log.size(), 2);
@@ -426,25 +432,78 @@ private slots:
     void tableKeptWhenTheFileIsGone()
     {
         MaterialTable first;
-        f_.Open([&](frmResistivita& w) { first = w.aMaterials; });
+        f_.Open([&](frmResistivita& w) { first = w.Book().aMaterials; });
         QCOMPARE(first.size(), std::size_t{3});
         QVERIFY(QFile::remove(f_.DataFilePath()));
         f_.Open([&](frmResistivita& w) {
             QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{1});
-            QCOMPARE(w.aMaterials, first);
-            QCOMPARE(w.cboResistivita->count(), 0);
+            QCOMPARE(w.Book().aMaterials, first);
+            QCOMPARE(Ui(w).cboResistivita->count(), 0);
             // The editing works on the kept table; its save then fails without a file.
             AddMaterial(w, *f_.fake, QStringLiteral("0,000002"), QStringLiteral("Kanthal"));
-            QCOMPARE(w.aMaterials.size(), std::size_t{4});
-            QVERIFY(w.bChanged);
+            QCOMPARE(w.Book().aMaterials.size(), std::size_t{4});
+            QVERIFY(w.Book().bChanged);
         });
-        QVERIFY(!f_.wire->bChanged);
         QVERIFY(!QFile::exists(f_.DataFilePath()));
         const QStringList log = f_.LogLines();
         QCOMPARE(log.size(), 3);
         QCOMPARE(log[0], QStringLiteral("Impossibile leggere i valori di resistività da file"));
         QCOMPARE(log[1], kSaving);
         QVERIFY2(log[2].endsWith(QStringLiteral("Pos: 3")), qPrintable(log[2]));
+        // The failed save is told, and the addition is kept for the next save.
+        QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{2});
+        VerifySaveFailureTold(f_.fake->msgBoxes[1]);
+        QVERIFY(f_.Book().bChanged);
+    }
+
+    void failedSaveIsToldAndKeptForTheNextSave_data()
+    {
+        QTest::addColumn<bool>("atSwitch");
+        QTest::newRow("Yes at the mode switch") << true;
+        QTest::newRow("closing") << false;
+    }
+
+    void failedSaveIsToldAndKeptForTheNextSave()
+    {
+        QFETCH(bool, atSwitch);
+        const QByteArray original = f_.DataFileBytes();
+        f_.Open([&](frmResistivita& w) {
+            Ui(w).cboResistivita->setCurrentIndex(0);
+            // Yes to the deletion, No to saving it at the switch to typed mode.
+            f_.fake->msgBoxAnswers = {kAnswerYes, kAnswerNo};
+            Ui(w).cmdElenco->click(); // NiCr_80_20 deleted
+            AddMaterial(w, *f_.fake, QStringLiteral("0,000002"), QStringLiteral("Kanthal"));
+            // The file goes away (a removed stick, a full disk): the save must fail.
+            QVERIFY(QFile::rename(f_.DataFilePath(), f_.DataFilePath() + QStringLiteral(".away")));
+            if (atSwitch) {
+                f_.fake->msgBoxAnswers = {kAnswerYes};
+                Ui(w).chkElenco->click();
+                QVERIFY(Ui(w).chkElenco->isChecked());
+                QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{4});
+                VerifySaveFailureTold(f_.fake->msgBoxes[3]);
+                QVERIFY(w.Book().bChanged);
+            }
+        });
+        // Closing tries again, and tells again.
+        QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{atSwitch ? 5u : 3u});
+        VerifySaveFailureTold(f_.fake->msgBoxes.back());
+        QVERIFY(f_.Book().bChanged);
+
+        // The next opening shows the unsaved table, not the file's; the closing saves it.
+        QVERIFY(QFile::rename(f_.DataFilePath() + QStringLiteral(".away"), f_.DataFilePath()));
+        QCOMPARE(f_.DataFileBytes(), original);
+        f_.fake->msgBoxes.clear();
+        f_.Open([&](frmResistivita& w) {
+            QCOMPARE(Names(w.Book().aMaterials), QStringList({"Ni.Cr", "FeCrAl", "Kanthal"}));
+            QCOMPARE(ListEntries(Ui(w).cboResistivita),
+                     QStringList({"Ni,Cr", "FeCrAl", "Kanthal"}));
+            QVERIFY(w.Book().bChanged);
+        });
+        QVERIFY(f_.fake->msgBoxes.empty());
+        QVERIFY(!f_.Book().bChanged);
+        const QByteArray saved = f_.DataFileBytes();
+        QVERIFY(saved.contains("<Kanthal>0,000002</Kanthal>"));
+        QVERIFY(!saved.contains("NiCr_80_20"));
     }
 
     void listWithoutEntriesLeavesNoUsableTable()
@@ -453,11 +512,11 @@ private slots:
         f_.WriteDataFile({});
         f_.Open([&](frmResistivita& w) {
             QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{1});
-            QVERIFY(w.aMaterials.empty());
+            QVERIFY(w.Book().aMaterials.empty());
             AddMaterial(w, *f_.fake, QStringLiteral("0,000002"), QStringLiteral("Kanthal"));
-            QVERIFY(w.aMaterials.empty());
-            QVERIFY(!w.bChanged);
-            QCOMPARE(w.cboResistivita->count(), 0);
+            QVERIFY(w.Book().aMaterials.empty());
+            QVERIFY(!w.Book().bChanged);
+            QCOMPARE(Ui(w).cboResistivita->count(), 0);
         });
         const QStringList log = f_.LogLines();
         QCOMPARE(log.size(), 2);
@@ -473,11 +532,10 @@ private slots:
         });
         // Someone else changes the file between two openings.
         f_.WriteDataFile({{QStringLiteral("Altro"), QStringLiteral("0.000003")}});
-        f_.wire->bChanged = true;
         f_.Open([&](frmResistivita& w) {
-            QVERIFY(!w.bChanged);
-            QCOMPARE(Names(w.aMaterials), QStringList{"Altro"});
-            QCOMPARE(w.aMaterials[0].resistivity, QStringLiteral("0,000003"));
+            QVERIFY(!w.Book().bChanged);
+            QCOMPARE(Names(w.Book().aMaterials), QStringList{"Altro"});
+            QCOMPARE(w.Book().aMaterials[0].resistivity, QStringLiteral("0,000003"));
         });
     }
 

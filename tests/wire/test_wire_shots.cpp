@@ -40,17 +40,17 @@ private slots:
     void bothModes()
     {
         f_.Open([&](frmResistivita& w) {
-            QDialog* d = w.Dialog();
+            QDialog* d = &w;
             QVERIFY(QTest::qWaitForWindowExposed(d));
-            QCOMPARE(w.cboResistivita->count(), 8);
-            w.cboResistivita->setCurrentIndex(0);
-            Type(w.txtLunghezza, QStringLiteral("100"));
-            Type(w.txtDiametro, QStringLiteral("0.5"));
+            QCOMPARE(Ui(w).cboResistivita->count(), 8);
+            Ui(w).cboResistivita->setCurrentIndex(0);
+            Type(Ui(w).txtLunghezza, QStringLiteral("100"));
+            Type(Ui(w).txtDiametro, QStringLiteral("0.5"));
             QTest::qWait(200);
             Save(*d, QStringLiteral("frmResistivita-list.png"));
 
-            w.chkElenco->click();
-            Type(w.txtResistivita, QStringLiteral("0.0000011"));
+            Ui(w).chkElenco->click();
+            Type(Ui(w).txtResistivita, QStringLiteral("0.0000011"));
             QTest::qWait(100);
             Save(*d, QStringLiteral("frmResistivita-typed.png"));
         });

@@ -2,6 +2,7 @@
 // calculation, driven through the real window with every question scripted.
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -76,7 +77,7 @@ private slots:
     {
         f_.WriteDataFile(ThreeMaterials());
         f_.Open([&](frmResistivita& w) {
-            QDialog* d = w.Dialog();
+            QDialog* d = &w;
             QVERIFY(d != nullptr);
             QCOMPARE(d->objectName(), QStringLiteral("frmResistivita"));
             QCOMPARE(d->windowTitle(), QStringLiteral("Calcolo R da dati filo"));
@@ -94,15 +95,15 @@ private slots:
             const QList<QSize> sizes = d->windowIcon().availableSizes();
             QVERIFY(sizes.contains(QSize(32, 32)));
             QVERIFY(sizes.contains(QSize(64, 64)));
-            QVERIFY(w.cmdCalc->isDefault());
-            QVERIFY(!w.cmdExit->isDefault());
-            QVERIFY(!w.cmdElenco->isDefault());
+            QVERIFY(Ui(w).cmdCalc->isDefault());
+            QVERIFY(!Ui(w).cmdExit->isDefault());
+            QVERIFY(!Ui(w).cmdElenco->isDefault());
             // The formula keeps its drawn size in logical pixels.
-            QCOMPARE(w.Image1->pixmap().deviceIndependentSize(), QSizeF(67, 42));
+            QCOMPARE(Ui(w).Image1->pixmap().deviceIndependentSize(), QSizeF(67, 42));
             // High-density screens get the double-size drawing, so it stays sharp.
             const bool dense = d->devicePixelRatioF() > 1.0;
-            QCOMPARE(w.Image1->pixmap().devicePixelRatio(), dense ? 2.0 : 1.0);
-            QCOMPARE(w.Image1->pixmap().size(), dense ? QSize(134, 84) : QSize(67, 42));
+            QCOMPARE(Ui(w).Image1->pixmap().devicePixelRatio(), dense ? 2.0 : 1.0);
+            QCOMPARE(Ui(w).Image1->pixmap().size(), dense ? QSize(134, 84) : QSize(67, 42));
             if (qEnvironmentVariableIntValue("SVERZO_EXPECT_DENSE") != 0)
                 QVERIFY(dense);
             QVERIFY(d->isModal());
@@ -154,7 +155,7 @@ private slots:
         QFETCH(QRect, twips);
         f_.WriteDataFile(ThreeMaterials());
         f_.Open([&](frmResistivita& w) {
-            auto* widget = w.Dialog()->findChild<QWidget*>(control);
+            auto* widget = w.findChild<QWidget*>(control);
             QVERIFY(widget != nullptr);
             QCOMPARE(widget->parentWidget()->objectName(), parent);
             const double k = w.LayoutFactor();
@@ -168,18 +169,18 @@ private slots:
     {
         f_.WriteDataFile(ThreeMaterials());
         f_.Open([&](frmResistivita& w) {
-            QCOMPARE(w.frRes->title(), QStringLiteral("Resistività"));
-            QCOMPARE(w.lblOhmxM->text(), QStringLiteral("Ohm x m"));
-            QCOMPARE(w.chkElenco->text(), QStringLiteral("Prendi da elenco"));
-            QCOMPARE(w.lblLunghezza->text(), QStringLiteral("Lunghezza"));
-            QCOMPARE(w.lblCm->text(), QStringLiteral("cm"));
-            QCOMPARE(w.lblDiametro->text(), QStringLiteral("Diametro"));
-            QCOMPARE(w.lblMm->text(), QStringLiteral("mm"));
-            QCOMPARE(w.cmdCalc->text(), QStringLiteral("Calc."));
-            QCOMPARE(w.cmdExit->text(), QStringLiteral("Exit"));
-            for (QLabel* right : {w.lblResistivita, w.lblLunghezza, w.lblDiametro})
+            QCOMPARE(Ui(w).frRes->title(), QStringLiteral("Resistività"));
+            QCOMPARE(Ui(w).lblOhmxM->text(), QStringLiteral("Ohm x m"));
+            QCOMPARE(Ui(w).chkElenco->text(), QStringLiteral("Prendi da elenco"));
+            QCOMPARE(Ui(w).lblLunghezza->text(), QStringLiteral("Lunghezza"));
+            QCOMPARE(Ui(w).lblCm->text(), QStringLiteral("cm"));
+            QCOMPARE(Ui(w).lblDiametro->text(), QStringLiteral("Diametro"));
+            QCOMPARE(Ui(w).lblMm->text(), QStringLiteral("mm"));
+            QCOMPARE(Ui(w).cmdCalc->text(), QStringLiteral("Calc."));
+            QCOMPARE(Ui(w).cmdExit->text(), QStringLiteral("Exit"));
+            for (QLabel* right : {Ui(w).lblResistivita, Ui(w).lblLunghezza, Ui(w).lblDiametro})
                 QVERIFY2(right->alignment() & Qt::AlignRight, qPrintable(right->objectName()));
-            QVERIFY(!w.cboResistivita->isEditable());
+            QVERIFY(!Ui(w).cboResistivita->isEditable());
         });
     }
 
@@ -202,7 +203,7 @@ private slots:
             const double k = w.LayoutFactor();
             if (wideFont) {
                 QVERIFY2(k > defaultFactor, qPrintable(QString::number(k)));
-                QCOMPARE(w.Dialog()->size(), QSize(TwipsToPixels(4710, k), TwipsToPixels(2370, k)));
+                QCOMPARE(w.size(), QSize(TwipsToPixels(4710, k), TwipsToPixels(2370, k)));
             }
             auto names = [](const std::vector<const QWidget*>& misfits) {
                 QStringList n;
@@ -210,11 +211,11 @@ private slots:
                     n << m->objectName();
                 return n.join(QLatin1Char(' '));
             };
-            QVERIFY2(w.Layout()->Misfits(k).empty(), qPrintable(names(w.Layout()->Misfits(k))));
+            QVERIFY2(w.Layout().Misfits(k).empty(), qPrintable(names(w.Layout().Misfits(k))));
             // The typed mode's captions fit as well.
-            w.chkElenco->click();
-            QCOMPARE(w.cmdElenco->text(), QStringLiteral("Aggiungi"));
-            QVERIFY2(w.Layout()->Misfits(k).empty(), qPrintable(names(w.Layout()->Misfits(k))));
+            Ui(w).chkElenco->click();
+            QCOMPARE(Ui(w).cmdElenco->text(), QStringLiteral("Aggiungi"));
+            QVERIFY2(w.Layout().Misfits(k).empty(), qPrintable(names(w.Layout().Misfits(k))));
         });
     }
 
@@ -222,16 +223,16 @@ private slots:
     {
         f_.WriteDataFile(ThreeMaterials());
         f_.Open([&](frmResistivita& w) {
-            QCOMPARE(w.lblLunghezza->buddy(), w.txtLunghezza);
-            QCOMPARE(AccessibleName(w.txtLunghezza), QStringLiteral("Lunghezza"));
-            QCOMPARE(w.lblDiametro->buddy(), w.txtDiametro);
-            QCOMPARE(AccessibleName(w.txtDiametro), QStringLiteral("Diametro"));
-            QCOMPARE(w.lblResistivita->buddy(), w.cboResistivita);
-            QCOMPARE(AccessibleName(w.cboResistivita), QStringLiteral("Materiale"));
-            w.chkElenco->click();
-            QCOMPARE(w.lblResistivita->buddy(), w.txtResistivita);
-            QCOMPARE(AccessibleName(w.txtResistivita), QStringLiteral("Resistività"));
-            for (const QLabel* l : w.Dialog()->findChildren<QLabel*>())
+            QCOMPARE(Ui(w).lblLunghezza->buddy(), Ui(w).txtLunghezza);
+            QCOMPARE(AccessibleName(Ui(w).txtLunghezza), QStringLiteral("Lunghezza"));
+            QCOMPARE(Ui(w).lblDiametro->buddy(), Ui(w).txtDiametro);
+            QCOMPARE(AccessibleName(Ui(w).txtDiametro), QStringLiteral("Diametro"));
+            QCOMPARE(Ui(w).lblResistivita->buddy(), Ui(w).cboResistivita);
+            QCOMPARE(AccessibleName(Ui(w).cboResistivita), QStringLiteral("Materiale"));
+            Ui(w).chkElenco->click();
+            QCOMPARE(Ui(w).lblResistivita->buddy(), Ui(w).txtResistivita);
+            QCOMPARE(AccessibleName(Ui(w).txtResistivita), QStringLiteral("Resistività"));
+            for (const QLabel* l : w.findChildren<QLabel*>())
                 QVERIFY2(!l->text().contains(QLatin1Char('&')), qPrintable(l->objectName()));
         });
     }
@@ -240,27 +241,27 @@ private slots:
     {
         f_.WriteDataFile(ThreeMaterials());
         f_.Open([&](frmResistivita& w) {
-            QDialog& d = *w.Dialog();
+            QDialog& d = w;
             QVERIFY(QTest::qWaitForWindowActive(&d));
-            QCOMPARE(QApplication::focusWidget(), w.txtLunghezza);
+            QCOMPARE(QApplication::focusWidget(), Ui(w).txtLunghezza);
             QCOMPARE(TabWalk(d, 7), QStringList({"txtDiametro", "cmdCalc", "cmdExit", "chkElenco",
                                                  "cmdElenco", "cboResistivita", "txtLunghezza"}));
 
             // Typed mode: the resistivity box takes the focus and its place in the order.
-            QTest::mouseClick(w.chkElenco, Qt::LeftButton, {},
-                              QPoint(5, w.chkElenco->height() / 2));
-            QVERIFY(!w.chkElenco->isChecked());
-            QCOMPARE(QApplication::focusWidget(), w.txtResistivita);
-            w.txtLunghezza->setFocus();
+            QTest::mouseClick(Ui(w).chkElenco, Qt::LeftButton, {},
+                              QPoint(5, Ui(w).chkElenco->height() / 2));
+            QVERIFY(!Ui(w).chkElenco->isChecked());
+            QCOMPARE(QApplication::focusWidget(), Ui(w).txtResistivita);
+            Ui(w).txtLunghezza->setFocus();
             QCOMPARE(TabWalk(d, 7),
                      QStringList({"txtDiametro", "cmdCalc", "cmdExit", "txtResistivita",
                                   "chkElenco", "cmdElenco", "txtLunghezza"}));
 
             // Back to list mode: the focus stays on the check box that was clicked.
-            QTest::mouseClick(w.chkElenco, Qt::LeftButton, {},
-                              QPoint(5, w.chkElenco->height() / 2));
-            QVERIFY(w.chkElenco->isChecked());
-            QCOMPARE(QApplication::focusWidget(), w.chkElenco);
+            QTest::mouseClick(Ui(w).chkElenco, Qt::LeftButton, {},
+                              QPoint(5, Ui(w).chkElenco->height() / 2));
+            QVERIFY(Ui(w).chkElenco->isChecked());
+            QCOMPARE(QApplication::focusWidget(), Ui(w).chkElenco);
         });
     }
 
@@ -268,18 +269,19 @@ private slots:
     {
         f_.WriteDataFile(ThreeMaterials());
         f_.Open([&](frmResistivita& w) {
-            QDialog* d = w.Dialog();
+            QDialog* d = &w;
             QVERIFY(QTest::qWaitForWindowActive(d));
             for (QWidget* target :
-                 {static_cast<QWidget*>(d), static_cast<QWidget*>(w.txtLunghezza),
-                  static_cast<QWidget*>(w.cboResistivita), static_cast<QWidget*>(w.cmdExit)}) {
+                 {static_cast<QWidget*>(d), static_cast<QWidget*>(Ui(w).txtLunghezza),
+                  static_cast<QWidget*>(Ui(w).cboResistivita),
+                  static_cast<QWidget*>(Ui(w).cmdExit)}) {
                 QTest::keyClick(target, Qt::Key_Escape);
                 QVERIFY2(d->isVisible(), qPrintable(target->objectName()));
             }
             d->close();
             QVERIFY(!d->isVisible());
         });
-        QVERIFY(f_.wire->Dialog() == nullptr);
+        QVERIFY(f_.main->findChild<frmResistivita*>() == nullptr);
     }
 
     // ---- Opening ----
@@ -288,23 +290,24 @@ private slots:
     {
         f_.WriteDataFile(ThreeMaterials());
         f_.Open([&](frmResistivita& w) {
-            QCOMPARE(ListEntries(w.cboResistivita), QStringList({"NiCr_80_20", "Ni,Cr", "FeCrAl"}));
-            QCOMPARE(w.cboResistivita->currentIndex(), -1);
-            QCOMPARE(w.cboResistivita->currentText(), QString());
+            QCOMPARE(ListEntries(Ui(w).cboResistivita),
+                     QStringList({"NiCr_80_20", "Ni,Cr", "FeCrAl"}));
+            QCOMPARE(Ui(w).cboResistivita->currentIndex(), -1);
+            QCOMPARE(Ui(w).cboResistivita->currentText(), QString());
             // The table keeps the name as the file has it, the value with the user's separator.
-            QCOMPARE(Names(w.aMaterials), QStringList({"NiCr_80_20", "Ni.Cr", "FeCrAl"}));
-            QCOMPARE(w.aMaterials[1].resistivity, QStringLiteral("0,0000011"));
-            QVERIFY(!w.bChanged);
+            QCOMPARE(Names(w.Book().aMaterials), QStringList({"NiCr_80_20", "Ni.Cr", "FeCrAl"}));
+            QCOMPARE(w.Book().aMaterials[1].resistivity, QStringLiteral("0,0000011"));
+            QVERIFY(!w.Book().bChanged);
             // List mode, empty fields.
-            QVERIFY(w.chkElenco->isChecked());
-            QCOMPARE(w.cmdElenco->text(), QStringLiteral("Cancella"));
-            QCOMPARE(w.lblResistivita->text(), QStringLiteral("Materiale"));
-            QVERIFY(w.lblOhmxM->isHidden());
-            QVERIFY(w.txtResistivita->isHidden());
-            QVERIFY(!w.cboResistivita->isHidden());
-            QVERIFY(w.txtLunghezza->text().isEmpty());
-            QVERIFY(w.txtDiametro->text().isEmpty());
-            QVERIFY(w.txtResistivita->text().isEmpty());
+            QVERIFY(Ui(w).chkElenco->isChecked());
+            QCOMPARE(Ui(w).cmdElenco->text(), QStringLiteral("Cancella"));
+            QCOMPARE(Ui(w).lblResistivita->text(), QStringLiteral("Materiale"));
+            QVERIFY(Ui(w).lblOhmxM->isHidden());
+            QVERIFY(Ui(w).txtResistivita->isHidden());
+            QVERIFY(!Ui(w).cboResistivita->isHidden());
+            QVERIFY(Ui(w).txtLunghezza->text().isEmpty());
+            QVERIFY(Ui(w).txtDiametro->text().isEmpty());
+            QVERIFY(Ui(w).txtResistivita->text().isEmpty());
         });
         QVERIFY(f_.fake->msgBoxes.empty());
         QVERIFY(f_.LogLines().isEmpty());
@@ -314,19 +317,19 @@ private slots:
     {
         f_.WriteDataFile(ThreeMaterials());
         f_.Open([&](frmResistivita& w) {
-            w.cboResistivita->setCurrentIndex(2);
-            w.chkElenco->click();
-            QCOMPARE(w.cmdElenco->text(), QStringLiteral("Aggiungi"));
-            QCOMPARE(w.lblResistivita->text(), QStringLiteral("Resistività"));
-            QVERIFY(!w.lblOhmxM->isHidden());
-            QVERIFY(!w.txtResistivita->isHidden());
-            QVERIFY(w.cboResistivita->isHidden());
-            Type(w.txtResistivita, QStringLiteral("0.5"));
-            w.chkElenco->click();
-            QCOMPARE(w.cmdElenco->text(), QStringLiteral("Cancella"));
-            QCOMPARE(w.cboResistivita->currentIndex(), 2);
-            w.chkElenco->click();
-            QCOMPARE(w.txtResistivita->text(), QStringLiteral("0,5"));
+            Ui(w).cboResistivita->setCurrentIndex(2);
+            Ui(w).chkElenco->click();
+            QCOMPARE(Ui(w).cmdElenco->text(), QStringLiteral("Aggiungi"));
+            QCOMPARE(Ui(w).lblResistivita->text(), QStringLiteral("Resistività"));
+            QVERIFY(!Ui(w).lblOhmxM->isHidden());
+            QVERIFY(!Ui(w).txtResistivita->isHidden());
+            QVERIFY(Ui(w).cboResistivita->isHidden());
+            Type(Ui(w).txtResistivita, QStringLiteral("0.5"));
+            Ui(w).chkElenco->click();
+            QCOMPARE(Ui(w).cmdElenco->text(), QStringLiteral("Cancella"));
+            QCOMPARE(Ui(w).cboResistivita->currentIndex(), 2);
+            Ui(w).chkElenco->click();
+            QCOMPARE(Ui(w).txtResistivita->text(), QStringLiteral("0,5"));
         });
         QVERIFY(f_.fake->msgBoxes.empty());
     }
@@ -335,20 +338,20 @@ private slots:
     {
         f_.WriteDataFile(ThreeMaterials());
         f_.Open([&](frmResistivita& w) {
-            w.chkElenco->click();
-            Type(w.txtResistivita, QStringLiteral("1"));
-            Type(w.txtLunghezza, QStringLiteral("2"));
-            Type(w.txtDiametro, QStringLiteral("3"));
-            w.cmdExit->click();
-            QVERIFY(!w.Dialog()->isVisible());
+            Ui(w).chkElenco->click();
+            Type(Ui(w).txtResistivita, QStringLiteral("1"));
+            Type(Ui(w).txtLunghezza, QStringLiteral("2"));
+            Type(Ui(w).txtDiametro, QStringLiteral("3"));
+            Ui(w).cmdExit->click();
+            QVERIFY(!w.isVisible());
         });
         f_.Open([&](frmResistivita& w) {
-            QVERIFY(w.chkElenco->isChecked());
-            QVERIFY(w.txtResistivita->isHidden());
-            QVERIFY(w.txtResistivita->text().isEmpty());
-            QVERIFY(w.txtLunghezza->text().isEmpty());
-            QVERIFY(w.txtDiametro->text().isEmpty());
-            QCOMPARE(w.cboResistivita->count(), 3);
+            QVERIFY(Ui(w).chkElenco->isChecked());
+            QVERIFY(Ui(w).txtResistivita->isHidden());
+            QVERIFY(Ui(w).txtResistivita->text().isEmpty());
+            QVERIFY(Ui(w).txtLunghezza->text().isEmpty());
+            QVERIFY(Ui(w).txtDiametro->text().isEmpty());
+            QCOMPARE(Ui(w).cboResistivita->count(), 3);
         });
         QCOMPARE(f_.fake->modalShown.size(), std::size_t{2});
     }
@@ -368,26 +371,26 @@ private slots:
         f_.Open([&](frmResistivita& w) {
             // The message came before the window was shown.
             QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{1});
-            QVERIFY(w.chkElenco->isChecked());
-            QVERIFY(!w.cboResistivita->isHidden());
-            QCOMPARE(w.cboResistivita->count(), 0);
-            QVERIFY(w.aMaterials.empty());
-            Type(w.txtLunghezza, QStringLiteral("100"));
-            Type(w.txtDiametro, QStringLiteral("0.5"));
-            w.cmdCalc->click();
+            QVERIFY(Ui(w).chkElenco->isChecked());
+            QVERIFY(!Ui(w).cboResistivita->isHidden());
+            QCOMPARE(Ui(w).cboResistivita->count(), 0);
+            QVERIFY(w.Book().aMaterials.empty());
+            Type(Ui(w).txtLunghezza, QStringLiteral("100"));
+            Type(Ui(w).txtDiametro, QStringLiteral("0.5"));
+            Ui(w).cmdCalc->click();
             QCOMPARE(f_.fake->msgBoxes.back().prompt,
                      QStringLiteral("Attenzione, materiale filo non selezionato."));
             // Typed mode works as usual.
-            w.chkElenco->click();
-            Type(w.txtResistivita, QStringLiteral("0.0000011"));
-            w.cmdCalc->click();
+            Ui(w).chkElenco->click();
+            Type(Ui(w).txtResistivita, QStringLiteral("0.0000011"));
+            Ui(w).cmdCalc->click();
         });
         const RecordedMsgBox& first = f_.fake->msgBoxes.front();
         QCOMPARE(first.prompt, QStringLiteral("Impossibile leggere i valori di resistività da "
                                               "file\rControllare che sia presente"));
         QCOMPARE(first.style, 64);
         QCOMPARE(first.title, QString());
-        QCOMPARE(f_.main->txtRMis->text(), QStringLiteral("5,6"));
+        QCOMPARE(Control<QLineEdit>(*f_.main, "txtRMis")->text(), QStringLiteral("5,6"));
         if (log)
             QCOMPARE(f_.LogLines(), QStringList{QStringLiteral(
                                         "Impossibile leggere i valori di resistività da file")});
@@ -429,18 +432,18 @@ private slots:
         QFETCH(QString, expected);
         App().lDec = decimals;
         f_.WriteDataFile(ThreeMaterials());
-        f_.main->txtVTrasf->setText(QStringLiteral("9"));
+        Control<QLineEdit>(*f_.main, "txtVTrasf")->setText(QStringLiteral("9"));
         f_.Open([&](frmResistivita& w) {
-            w.chkElenco->click();
+            Ui(w).chkElenco->click();
             // The numeric fields take what the user types and turn full stops into commas.
-            Type(w.txtResistivita, resistivity);
-            Type(w.txtLunghezza, length);
-            Type(w.txtDiametro, diameter);
-            w.cmdCalc->click();
-            QVERIFY(!w.Dialog()->isVisible());
+            Type(Ui(w).txtResistivita, resistivity);
+            Type(Ui(w).txtLunghezza, length);
+            Type(Ui(w).txtDiametro, diameter);
+            Ui(w).cmdCalc->click();
+            QVERIFY(!w.isVisible());
         });
-        QCOMPARE(f_.main->txtRMis->text(), expected);
-        QVERIFY(f_.main->txtVTrasf->text().isEmpty());
+        QCOMPARE(Control<QLineEdit>(*f_.main, "txtRMis")->text(), expected);
+        QVERIFY(Control<QLineEdit>(*f_.main, "txtVTrasf")->text().isEmpty());
         QVERIFY(f_.fake->msgBoxes.empty());
         QVERIFY(f_.LogLines().isEmpty());
     }
@@ -460,12 +463,12 @@ private slots:
         QFETCH(QString, expected);
         f_.WriteDataFile(ThreeMaterials());
         f_.Open([&](frmResistivita& w) {
-            w.cboResistivita->setCurrentIndex(row);
-            Type(w.txtLunghezza, QStringLiteral("100"));
-            Type(w.txtDiametro, QStringLiteral("0.5"));
-            w.cmdCalc->click();
+            Ui(w).cboResistivita->setCurrentIndex(row);
+            Type(Ui(w).txtLunghezza, QStringLiteral("100"));
+            Type(Ui(w).txtDiametro, QStringLiteral("0.5"));
+            Ui(w).cmdCalc->click();
         });
-        QCOMPARE(f_.main->txtRMis->text(), expected);
+        QCOMPARE(Control<QLineEdit>(*f_.main, "txtRMis")->text(), expected);
     }
 
     void enterAnywhereCalculates_data()
@@ -484,18 +487,18 @@ private slots:
         QFETCH(QString, field);
         f_.WriteDataFile(ThreeMaterials());
         f_.Open([&](frmResistivita& w) {
-            QVERIFY(QTest::qWaitForWindowActive(w.Dialog()));
-            w.chkElenco->click();
-            Type(w.txtResistivita, QStringLiteral("0.0000011"));
-            Type(w.txtLunghezza, QStringLiteral("100"));
-            Type(w.txtDiametro, QStringLiteral("0.5"));
-            auto* control = w.Dialog()->findChild<QWidget*>(field);
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            Ui(w).chkElenco->click();
+            Type(Ui(w).txtResistivita, QStringLiteral("0.0000011"));
+            Type(Ui(w).txtLunghezza, QStringLiteral("100"));
+            Type(Ui(w).txtDiametro, QStringLiteral("0.5"));
+            auto* control = w.findChild<QWidget*>(field);
             control->setFocus();
             QCOMPARE(QApplication::focusWidget(), control);
             QTest::keyClick(control, Qt::Key_Return);
-            QVERIFY(!w.Dialog()->isVisible());
+            QVERIFY(!w.isVisible());
         });
-        QCOMPARE(f_.main->txtRMis->text(), QStringLiteral("5,6"));
+        QCOMPARE(Control<QLineEdit>(*f_.main, "txtRMis")->text(), QStringLiteral("5,6"));
     }
 
     void missingInputIsTold_data()
@@ -532,22 +535,22 @@ private slots:
         f_.main->SetR(7);
         f_.Open([&](frmResistivita& w) {
             if (typed) {
-                w.chkElenco->click();
-                w.txtResistivita->setText(resistivity);
+                Ui(w).chkElenco->click();
+                Ui(w).txtResistivita->setText(resistivity);
             } else if (resistivity == QStringLiteral("pick")) {
-                w.cboResistivita->setCurrentIndex(0);
+                Ui(w).cboResistivita->setCurrentIndex(0);
             }
-            w.txtLunghezza->setText(length);
-            w.txtDiametro->setText(diameter);
-            w.cmdCalc->click();
-            QVERIFY(w.Dialog()->isVisible());
+            Ui(w).txtLunghezza->setText(length);
+            Ui(w).txtDiametro->setText(diameter);
+            Ui(w).cmdCalc->click();
+            QVERIFY(w.isVisible());
             QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{1});
         });
         QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{1});
         QCOMPARE(f_.fake->msgBoxes[0].prompt, message);
         QCOMPARE(f_.fake->msgBoxes[0].style, 80);
         QCOMPARE(f_.fake->msgBoxes[0].title, QString());
-        QCOMPARE(f_.main->txtRMis->text(), QStringLiteral("7"));
+        QCOMPARE(Control<QLineEdit>(*f_.main, "txtRMis")->text(), QStringLiteral("7"));
         QVERIFY(f_.LogLines().isEmpty());
     }
 
@@ -590,18 +593,18 @@ private slots:
         f_.main->SetR(7);
         f_.Open([&](frmResistivita& w) {
             if (typed) {
-                w.chkElenco->click();
-                w.txtResistivita->setText(resistivity);
+                Ui(w).chkElenco->click();
+                Ui(w).txtResistivita->setText(resistivity);
             } else {
-                w.cboResistivita->setCurrentIndex(resistivity.toInt());
+                Ui(w).cboResistivita->setCurrentIndex(resistivity.toInt());
             }
-            w.txtLunghezza->setText(length);
-            w.txtDiametro->setText(diameter);
-            w.cmdCalc->click();
-            QVERIFY(!w.Dialog()->isVisible());
+            Ui(w).txtLunghezza->setText(length);
+            Ui(w).txtDiametro->setText(diameter);
+            Ui(w).cmdCalc->click();
+            QVERIFY(!w.isVisible());
         });
         QVERIFY(f_.fake->msgBoxes.empty());
-        QCOMPARE(f_.main->txtRMis->text(), QStringLiteral("7"));
+        QCOMPARE(Control<QLineEdit>(*f_.main, "txtRMis")->text(), QStringLiteral("7"));
         QString description;
         try {
             if (cause.startsWith(QStringLiteral("text:")))
@@ -626,14 +629,14 @@ private slots:
         App().bLog = false;
         f_.WriteDataFile(ThreeMaterials());
         f_.Open([&](frmResistivita& w) {
-            w.cboResistivita->setCurrentIndex(0);
-            w.txtLunghezza->setText(QStringLiteral("100"));
-            w.txtDiametro->setText(QStringLiteral("0"));
-            w.cmdCalc->click();
-            QVERIFY(!w.Dialog()->isVisible());
+            Ui(w).cboResistivita->setCurrentIndex(0);
+            Ui(w).txtLunghezza->setText(QStringLiteral("100"));
+            Ui(w).txtDiametro->setText(QStringLiteral("0"));
+            Ui(w).cmdCalc->click();
+            QVERIFY(!w.isVisible());
         });
         QVERIFY(!QFile::exists(f_.logConfig.basePath + QStringLiteral(".log")));
-        QVERIFY(f_.main->txtRMis->text().isEmpty());
+        QVERIFY(Control<QLineEdit>(*f_.main, "txtRMis")->text().isEmpty());
     }
 
     // ---- Through the main window ----
@@ -647,14 +650,14 @@ private slots:
             d.findChild<QLineEdit*>(QStringLiteral("txtDiametro"))->setText(QStringLiteral("0,5"));
             d.findChild<QPushButton*>(QStringLiteral("cmdCalc"))->click();
         });
-        f_.main->mnuCalcR->trigger();
+        Control<QAction>(*f_.main, "mnuCalcR")->trigger();
         QCOMPARE(f_.fake->modalShown, std::vector<QString>{QStringLiteral("frmResistivita")});
-        QCOMPARE(f_.main->txtRMis->text(), QStringLiteral("5,55"));
+        QCOMPARE(Control<QLineEdit>(*f_.main, "txtRMis")->text(), QStringLiteral("5,55"));
         // A second opening through the menu works on the kept object.
         f_.fake->modalScripts.push_back([](QDialog& d) {
             QCOMPARE(d.findChild<QComboBox*>(QStringLiteral("cboResistivita"))->count(), 3);
         });
-        f_.main->mnuCalcR->trigger();
+        Control<QAction>(*f_.main, "mnuCalcR")->trigger();
         QCOMPARE(f_.fake->modalShown.size(), std::size_t{2});
     }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,79 +11,137 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyleOption>
 #include <QWidget>
 
 namespace sverzo {
 
 namespace {
 
-// Largest factor tried; a font that needs more is not a font anyone reads a form in.
+// Largest factor given; a font that needs more is not a font anyone reads a form in.
 constexpr double kMaxFactor = 4.0;
-constexpr double kFactorStep = 0.01;
+
+// What a caption needs of its control, in pixels; 0 where the caption sets no bound.
+struct Need {
+    int width = 0;
+    int height = 0;
+};
 
 QSize Scaled(const TwipRow& row, double factor)
 {
     return {TwipsToPixels(row.width, factor), TwipsToPixels(row.height, factor)};
 }
 
-bool LabelFits(const QLabel* label, QSize size)
+QString Shown(QString text)
 {
-    if (label->text().isEmpty())
-        return true;
-    const QMargins m = label->contentsMargins();
-    const int extra = 2 * label->margin();
-    const QRect room(0, 0, size.width() - m.left() - m.right() - extra,
-                     size.height() - m.top() - m.bottom() - extra);
-    const QFontMetrics fm(label->font());
-    // A carriage return breaks the line the way the label shows it.
-    QString text = label->text();
+    // A carriage return breaks the line the way a caption shows it.
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+QString WithoutMnemonic(QString text)
+{
+    text.remove(QLatin1Char('&'));
+    return text;
+}
+
+int LabelFlags(const QLabel* label)
+{
     int flags = Qt::TextExpandTabs;
     if (label->wordWrap())
         flags |= Qt::TextWordWrap;
-    const QRect need = fm.boundingRect(QRect(0, 0, room.width(), 100000), flags, text);
-    return need.width() <= room.width() && need.height() <= room.height();
+    return flags;
 }
 
-bool ButtonFits(const QPushButton* button, QSize size)
+// Margins around a label's text: its contents margins and its own margin on both sides.
+QSize LabelFrame(const QLabel* label)
+{
+    const QMargins m = label->contentsMargins();
+    return {m.left() + m.right() + 2 * label->margin(), m.top() + m.bottom() + 2 * label->margin()};
+}
+
+// The text's bounding box when it may wrap at `roomWidth` (or never, when it does not wrap).
+QSize LabelText(const QLabel* label, const QString& caption, int roomWidth)
+{
+    const QFontMetrics fm(label->font());
+    const QRect need = fm.boundingRect(QRect(0, 0, std::max(roomWidth, 1), 100000),
+                                       LabelFlags(label), Shown(caption));
+    return need.size();
+}
+
+Need LabelNeed(const QLabel* label, const QString& caption, int widthAtOne)
+{
+    if (caption.isEmpty())
+        return {};
+    const QSize frame = LabelFrame(label);
+    // A wrapping text is measured once, at the width the table gives: a wider label
+    // only ever needs fewer lines.
+    const int room = label->wordWrap() ? widthAtOne - frame.width() : 100000;
+    const QSize text = LabelText(label, caption, room);
+    return {text.width() + frame.width(), text.height() + frame.height()};
+}
+
+Need ButtonNeed(const QPushButton* button, const QString& caption)
 {
     const QFontMetrics fm(button->font());
-    QString text = button->text();
-    text.remove(QLatin1Char('&'));
     const QStyle* style = button->style();
     const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
     const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-    return fm.horizontalAdvance(text) + 2 * margin <= size.width()
-        && fm.height() + 2 * frame <= size.height();
+    return {fm.horizontalAdvance(WithoutMnemonic(caption)) + 2 * margin, fm.height() + 2 * frame};
 }
 
-bool CheckBoxFits(const QCheckBox* box, QSize size)
+Need CheckBoxNeed(const QCheckBox* box, const QString& caption)
 {
     const QFontMetrics fm(box->font());
     const QStyle* style = box->style();
     const int indicator = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box);
     const int spacing = style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
-    QString text = box->text();
-    text.remove(QLatin1Char('&'));
-    return indicator + spacing + fm.horizontalAdvance(text) <= size.width()
-        && fm.height() <= size.height();
+    return {indicator + spacing + fm.horizontalAdvance(WithoutMnemonic(caption)), fm.height()};
 }
 
-bool GroupBoxFits(const QGroupBox* frame, QSize size)
+Need GroupBoxNeed(const QGroupBox* frame, const QString& caption)
 {
     const QFontMetrics fm(frame->font());
     // The title sits on the frame line, with a little room on either side.
-    const int titleRoom = size.width() - 2 * fm.averageCharWidth() - 8;
-    return fm.horizontalAdvance(frame->title()) <= titleRoom && fm.height() <= size.height();
+    return {fm.horizontalAdvance(caption) + 2 * fm.averageCharWidth() + 8, fm.height()};
 }
 
 // A text box or list must show one full line of text inside its frame.
-bool OneLineFits(const QWidget* box, QSize size)
+Need OneLineNeed(const QWidget* box)
 {
     const QFontMetrics fm(box->font());
     const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
-    return fm.height() + 2 * frame <= size.height();
+    return {0, fm.height() + 2 * frame};
+}
+
+Need NeedOf(const QWidget* control, const QString& caption, int widthAtOne)
+{
+    if (auto* label = qobject_cast<const QLabel*>(control))
+        return LabelNeed(label, caption, widthAtOne);
+    if (auto* button = qobject_cast<const QPushButton*>(control))
+        return ButtonNeed(button, caption);
+    if (auto* box = qobject_cast<const QCheckBox*>(control))
+        return CheckBoxNeed(box, caption);
+    if (auto* frame = qobject_cast<const QGroupBox*>(control))
+        return GroupBoxNeed(frame, caption);
+    if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control))
+        return OneLineNeed(control);
+    return {};
+}
+
+bool Fits(Need need, QSize size)
+{
+    return need.width <= size.width() && need.height <= size.height();
+}
+
+// The factor at which a span of twips rounds to at least `pixels`: half a pixel of
+// slack covers the rounding to the nearest pixel.
+double FactorFor(int pixels, int twips)
+{
+    if (pixels <= 0)
+        return 0.0;
+    if (twips <= 0)
+        return kMaxFactor;
+    return kTwipsPerPixel * (pixels + 0.5) / twips;
 }
 
 } // namespace
@@ -93,26 +151,44 @@ int TwipsToPixels(int twips, double factor)
     return static_cast<int>(std::lround(twips * factor / kTwipsPerPixel));
 }
 
-TwipLayout::TwipLayout(QWidget* client, int clientWidthTwips, int clientHeightTwips,
-                       std::vector<TwipRow> rows)
-    : client_(client), clientWidth_(clientWidthTwips), clientHeight_(clientHeightTwips),
-      rows_(std::move(rows))
+QString CaptionOf(const QWidget* control)
 {
+    if (auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    if (auto* frame = qobject_cast<const QGroupBox*>(control))
+        return frame->title();
+    return {};
+}
+
+TwipLayout::TwipLayout(QWidget* root, QWidget* client, const LayoutTable& table)
+    : client_(client), table_(table)
+{
+    rows_.reserve(table.rows.size());
+    for (const LayoutRow& row : table.rows) {
+        auto* control = root->findChild<QWidget*>(QLatin1String(row.name));
+        if (control == nullptr)
+            qFatal("layout table names a control the window does not have: %s", row.name);
+        rows_.push_back({control, row.left, row.top, row.width, row.height});
+    }
+}
+
+void TwipLayout::AlsoFit(const QWidget* control, const QString& caption)
+{
+    alternates_.push_back({control, caption});
 }
 
 bool TwipLayout::CaptionFits(const QWidget* control, QSize size)
 {
-    if (auto* label = qobject_cast<const QLabel*>(control))
-        return LabelFits(label, size);
-    if (auto* button = qobject_cast<const QPushButton*>(control))
-        return ButtonFits(button, size);
-    if (auto* box = qobject_cast<const QCheckBox*>(control))
-        return CheckBoxFits(box, size);
-    if (auto* frame = qobject_cast<const QGroupBox*>(control))
-        return GroupBoxFits(frame, size);
-    if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control))
-        return OneLineFits(control, size);
-    return true;
+    // A wrapping label is measured at the width it has, the others need no width bound.
+    return Fits(NeedOf(control, CaptionOf(control), size.width()), size);
+}
+
+double TwipLayout::NeededFactor(const QWidget* control, const QString& caption, const TwipRow& row)
+{
+    const Need need = NeedOf(control, caption, TwipsToPixels(row.width));
+    return std::max(FactorFor(need.width, row.width), FactorFor(need.height, row.height));
 }
 
 std::vector<const QWidget*> TwipLayout::Misfits(double factor) const
@@ -127,17 +203,20 @@ std::vector<const QWidget*> TwipLayout::Misfits(double factor) const
 
 double TwipLayout::FitFactor() const
 {
-    // Grow in small steps until every caption fits: captions that wrap do not grow
-    // in proportion, so no single ratio would do.
     double factor = 1.0;
-    while (factor < kMaxFactor && !Misfits(factor).empty())
-        factor += kFactorStep;
+    for (const TwipRow& row : rows_) {
+        factor = std::max(factor, NeededFactor(row.control, CaptionOf(row.control), row));
+        for (const Alternate& alt : alternates_) {
+            if (alt.control == row.control)
+                factor = std::max(factor, NeededFactor(row.control, alt.caption, row));
+        }
+    }
     return std::min(factor, kMaxFactor);
 }
 
 QSize TwipLayout::ClientSize(double factor) const
 {
-    return {TwipsToPixels(clientWidth_, factor), TwipsToPixels(clientHeight_, factor)};
+    return {TwipsToPixels(table_.clientWidth, factor), TwipsToPixels(table_.clientHeight, factor)};
 }
 
 void TwipLayout::Apply(double factor)

@@ -5,9 +5,11 @@
 // whole layout, client area included, is scaled by one factor so that every caption
 // stays fully visible; single controls are never squeezed or stretched on their own.
 
+#include <span>
 #include <vector>
 
 #include <QSize>
+#include <QString>
 
 class QWidget;
 
@@ -15,8 +17,24 @@ namespace sverzo {
 
 constexpr int kTwipsPerPixel = 15;
 
-// One row of a window's layout table: a control and its place, in twips relative to
-// its parent (the client area, or the frame that holds it).
+// One row of a window's layout table: a control by its objectName and its place, in
+// twips relative to its parent (the client area, or the frame that holds it).
+struct LayoutRow {
+    const char* name;
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// A window's layout as drawn: the client area and every control, in twips.
+struct LayoutTable {
+    int clientWidth;
+    int clientHeight;
+    std::span<const LayoutRow> rows;
+};
+
+// A row of the table with its control found.
 struct TwipRow {
     QWidget* control;
     int left;
@@ -27,11 +45,17 @@ struct TwipRow {
 
 class TwipLayout {
 public:
-    TwipLayout(QWidget* client, int clientWidthTwips, int clientHeightTwips,
-               std::vector<TwipRow> rows);
+    // Finds each row's control among the children of `root` by its name (a name that is
+    // not there is a programming error and aborts). `client` is sized with the table's
+    // client area when the layout is applied; nullptr leaves the sizing to the caller.
+    TwipLayout(QWidget* root, QWidget* client, const LayoutTable& table);
 
-    // The factor (at least 1) by which the table must grow for every caption to fit in
-    // its control in the control's current font.
+    // A caption the control shows in another state of the window; the factor makes room
+    // for it as well as for the caption on show.
+    void AlsoFit(const QWidget* control, const QString& caption);
+
+    // The smallest factor (at least 1) at which every caption, the alternates included,
+    // fits its control in the control's current font: one measurement per caption.
     double FitFactor() const;
 
     // Places every control and sizes the client area, scaled by the factor.
@@ -43,22 +67,35 @@ public:
     QSize ClientSize(double factor) const;
 
     const std::vector<TwipRow>& Rows() const { return rows_; }
+    const LayoutTable& Table() const { return table_; }
 
     // True when the control's caption (or, for a text box or list, one line of text)
     // is fully visible in a control of that size, in the control's current font.
     static bool CaptionFits(const QWidget* control, QSize size);
 
+    // The factor at which the caption fits a control of the row's twips (at least 0).
+    static double NeededFactor(const QWidget* control, const QString& caption, const TwipRow& row);
+
     // The controls whose captions do not fit at the factor (empty when all fit).
     std::vector<const QWidget*> Misfits(double factor) const;
 
 private:
+    struct Alternate {
+        const QWidget* control;
+        QString caption;
+    };
+
     QWidget* client_;
-    int clientWidth_;
-    int clientHeight_;
+    LayoutTable table_;
     std::vector<TwipRow> rows_;
+    std::vector<Alternate> alternates_;
 };
 
 // Twips to pixels at a factor, rounded to the nearest pixel.
 int TwipsToPixels(int twips, double factor = 1.0);
+
+// The caption a control shows (label, button, check box or frame title); empty for
+// text boxes and lists, which only need one line of text.
+QString CaptionOf(const QWidget* control);
 
 } // namespace sverzo

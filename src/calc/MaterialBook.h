@@ -1,0 +1,65 @@
+#pragma once
+
+// The material list as the wire-resistance window edits it: the table, the change
+// flag and the rules for deleting, adding and saving. One object lives from the
+// window's first opening to the end of the program, so that a table the file could not
+// take is still there, unsaved, when the window opens again.
+
+#include <QString>
+
+#include "datafile/MaterialTable.h"
+
+namespace sverzo {
+
+class MaterialBook {
+public:
+    // The materials, in list order; the window shows row i as entry i of its list.
+    MaterialTable aMaterials;
+    // True from the first change of the table until a save has written it.
+    bool bChanged = false;
+
+    // What the opening of the window found.
+    enum class Opening {
+        Read,        // the list was read from the data file into the table
+        ReadFailed,  // the list could not be read; see GetArrayNode for what the table holds
+        KeptUnsaved, // an earlier save failed: the table was kept, changes and all
+    };
+
+    // Runs at every opening. While changes wait for a save that failed, the table is kept
+    // as it is (the file does not hold it); otherwise the list is read afresh and the flag
+    // cleared.
+    Opening Open(const QString& folder);
+
+    // Removes the row at `position`; the rows after it move up. Throws Failure when the
+    // table is not usable, the position holds no row, or it is the last material left;
+    // the table and the flag are then unchanged.
+    void Delete(int position);
+
+    // What a typed material name is worth.
+    enum class NameVerdict {
+        Empty,       // nothing typed, or the box was cancelled: the addition stops
+        Number,      // it would be read as a number: ask again
+        NotStorable, // the data file cannot hold it as an element name: ask again
+        Accepted,
+    };
+    // Judges a name exactly as typed (spaces included).
+    static NameVerdict JudgeName(const QString& name);
+
+    // Appends a material with the resistivity text as typed. Throws Failure when the
+    // table is not usable; the table and the flag are then unchanged.
+    void Add(const QString& name, const QString& resistivity);
+
+    // Writes the table to the data file when it has changes. True when there was nothing
+    // to write or the write succeeded (the flag is then cleared); false when it failed,
+    // with *reason (when given) the failure's description. The flag then stays set, so the
+    // next save point tries again.
+    bool SaveChanges(const QString& folder, QString* reason = nullptr);
+
+    // Throws Failure unless the table has at least one row and every row a resistivity.
+    static void RequireUsable(const MaterialTable& table);
+};
+
+// Where the material list lives in the data file.
+QString MaterialListPath();
+
+} // namespace sverzo
