@@ -162,24 +162,25 @@ private:
     LogConfig logConfig_;
     std::unique_ptr<frmMain> main_;
 
-    void WriteDataFile(const QString& decimal)
+    void WriteDataFile(const QString& decimal, const QString& writeLog = QStringLiteral("0"))
     {
         const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n"
                                            "<Config>\r\n   <PRG>\r\n"
-                                           "       <WriteLog>0</WriteLog>\r\n"
+                                           "       <WriteLog>%2</WriteLog>\r\n"
                                            "       <Decimal>%1</Decimal>\r\n"
                                            "   </PRG>\r\n   <Res>\r\n"
                                            "       <NiCr_80_20>0.00000109</NiCr_80_20>\r\n"
                                            "   </Res>\r\n</Config>\r\n")
-                                .arg(decimal);
+                                .arg(decimal, writeLog);
         QFile file(QDir(dir_->path()).filePath(DataFileName()));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(xml.toLatin1());
     }
 
-    frmMain& Start(const QString& decimals = QStringLiteral("2"))
+    frmMain& Start(const QString& decimals = QStringLiteral("2"),
+                   const QString& writeLog = QStringLiteral("0"))
     {
-        WriteDataFile(decimals);
+        WriteDataFile(decimals, writeLog);
         main_ = std::make_unique<frmMain>();
         main_->show();
         return *main_;
@@ -602,6 +603,29 @@ private slots:
             QVERIFY(w.cmdUsa->isEnabled());
             QVERIFY(w.window->isVisible());
         });
+    }
+
+    void aSizeNoDoubleCarriesIsToldAndLogged()
+    {
+        Start(QStringLiteral("2"), QStringLiteral("1"));
+        Open([&](const SizingUi& w) {
+            // Pasted, not typed: the key filter lets no letter E through.
+            w.txtDiametro->setText(QStringLiteral("1E-200"));
+            Type(w.txtLunghezza, QStringLiteral("80"));
+            Type(w.txtTempFilo, QStringLiteral("300"));
+            QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
+            QCOMPARE(fake_->msgBoxes.size(), std::size_t(1));
+            QCOMPARE(fake_->msgBoxes[0].style, kMsgWarning);
+            QVERIFY(!fake_->msgBoxes[0].prompt.isEmpty());
+            QVERIFY(w.txtCorrente->text().isEmpty());
+            QVERIFY(!w.cmdUsa->isEnabled());
+        });
+        QFile log(logConfig_.basePath + QStringLiteral(".log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString line = QString::fromLocal8Bit(log.readAll());
+        QVERIFY2(line.contains(QStringLiteral("Errore nel cmdCalc_Click di frmDimensionamento, ") +
+                               fake_->msgBoxes[0].prompt),
+                 qPrintable(line));
     }
 
     void aWireBeyond48VoltsIsToldToBeShortened()
