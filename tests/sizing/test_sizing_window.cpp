@@ -15,6 +15,7 @@
 #include "common/Platform.h"
 #include "common/RegistryAccess.h"
 #include "common/modFunction.h"
+#include "common/widgets/Artwork.h"
 #include "common/widgets/TwipLayout.h"
 #include "common/widgets/WindowScaffold.h"
 #include "datafile/Xml_Function.h"
@@ -286,7 +287,8 @@ private slots:
         Start();
         Open([](const SizingUi& w) {
             QCOMPARE(w.window->windowTitle(), QStringLiteral("Dimensionamento filo"));
-            QVERIFY(!w.window->windowIcon().isNull());
+            QCOMPARE(w.window->windowIcon().pixmap(32).toImage(),
+                     ProgramIcon().pixmap(32).toImage());
             QCOMPARE(w.window->minimumSize(), w.window->maximumSize());
             QVERIFY(!(w.window->windowFlags() & Qt::WindowMaximizeButtonHint));
             QVERIFY(!(w.window->windowFlags() & Qt::WindowMinimizeButtonHint));
