@@ -4,6 +4,7 @@
 
 #include "Controls.h"
 #include "FakePlatform.h"
+#include "UserInput.h"
 #include "app/frmMain.h"
 #include "common/AppState.h"
 #include "common/Failure.h"
@@ -679,6 +680,41 @@ private slots:
         QTest::keyClicks(ui().txtP, QStringLiteral("1,5E"));
         QCOMPARE(ui().txtP->text(), QStringLiteral("1,5"));
         QCOMPARE(fake_->beeps, 2);
+    }
+
+    void committedTextGoesThroughTheKeyFilter_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("commit");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("beeps");
+        for (const char* field : {"txtRMis", "txtP"}) {
+            QTest::addRow("%s: dead acute then e", field) << field << "é"
+                                                          << "12" << 1;
+            QTest::addRow("%s: full stop", field) << field << "."
+                                                  << "12," << 0;
+            QTest::addRow("%s: digits", field) << field << "34"
+                                               << "1234" << 0;
+            QTest::addRow("%s: mixed composition", field) << field << "3é.5x"
+                                                          << "123,5" << 2;
+        }
+    }
+
+    void committedTextGoesThroughTheKeyFilter()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, commit);
+        QFETCH(QString, expected);
+        QFETCH(int, beeps);
+        SetSeparator(",");
+        Start();
+        QVERIFY(ShowActive());
+        auto* box = Control<QLineEdit>(*window_, qPrintable(field));
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("12"));
+        sverzo::test::CommitText(box, commit);
+        QCOMPARE(box->text(), expected);
+        QCOMPARE(fake_->beeps, beeps);
     }
 
     void enterPressesCalcOnce_data()

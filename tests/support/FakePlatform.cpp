@@ -14,6 +14,8 @@ FakePlatform::~FakePlatform()
 int FakePlatform::MsgBox(const QString& prompt, int style, const QString& title)
 {
     msgBoxes.push_back({prompt, style, title});
+    if (onMsgBox)
+        onMsgBox(msgBoxes.back());
     if (!msgBoxAnswers.empty()) {
         int answer = msgBoxAnswers.front();
         msgBoxAnswers.pop_front();

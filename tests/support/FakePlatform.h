@@ -28,7 +28,7 @@ struct RecordedInputBox {
 class FakePlatform : public IPlatform {
 public:
     FakePlatform();
-    ~FakePlatform() override;   // puts the previous platform back
+    ~FakePlatform() override; // puts the previous platform back
 
     // Answers for the coming message boxes, in order; when none is queued a box with
     // buttons Yes/No is unexpected (answered No), an OK-only box answers OK.
@@ -39,9 +39,13 @@ public:
     // it. When none is queued, the window is closed at once.
     std::deque<std::function<void(QDialog&)>> modalScripts;
 
+    // Called as each message box is asked, before it is answered: a test looks at the
+    // window as the user sees it behind the box.
+    std::function<void(const RecordedMsgBox&)> onMsgBox;
+
     std::vector<RecordedMsgBox> msgBoxes;
     std::vector<RecordedInputBox> inputBoxes;
-    std::vector<QString> modalShown;   // objectName of each window shown modally
+    std::vector<QString> modalShown; // objectName of each window shown modally
     int beeps = 0;
     std::vector<QString> unexpected;
 

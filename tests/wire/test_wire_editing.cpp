@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "UserInput.h"
 #include "WireFixture.h"
 #include "common/AppState.h"
 
@@ -250,6 +251,29 @@ private slots:
         });
         QCOMPARE(Count(Prompts(*f_.fake), kSaveQuestion), 1);
         QCOMPARE(f_.LogLines(), log ? QStringList{kSaving} : QStringList{});
+    }
+
+    void screenReaderToggleAsksTheSaveQuestionFirst()
+    {
+        f_.Open([&](frmResistivita& w) {
+            AddMaterial(w, *f_.fake, QStringLiteral("0,000002"), QStringLiteral("Kanthal"));
+            QVERIFY(!Ui(w).chkElenco->isChecked());
+            // The question is asked while the window still shows the mode being left.
+            bool typedModeAtQuestion = false;
+            f_.fake->msgBoxAnswers = {kAnswerYes};
+            f_.fake->onMsgBox = [&](const RecordedMsgBox&) {
+                typedModeAtQuestion = Ui(w).cmdElenco->text() == QStringLiteral("Aggiungi");
+            };
+            QVERIFY(TriggerAccessibleAction(Ui(w).chkElenco,
+                                            QAccessibleActionInterface::toggleAction()));
+            QVERIFY(Ui(w).chkElenco->isChecked());
+            QCOMPARE(Prompts(*f_.fake), QStringList{kSaveQuestion});
+            QVERIFY(typedModeAtQuestion);
+            f_.fake->onMsgBox = nullptr;
+            QCOMPARE(Ui(w).cmdElenco->text(), QStringLiteral("Cancella"));
+            QVERIFY(!w.Book().bChanged);
+        });
+        QVERIFY(f_.DataFileBytes().contains("<Kanthal>0,000002</Kanthal>"));
     }
 
     void switchingWithoutChangesAsksNothing()

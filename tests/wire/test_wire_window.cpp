@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "UserInput.h"
 #include "WireFixture.h"
 #include "common/AppState.h"
 #include "common/Failure.h"
@@ -332,6 +333,80 @@ private slots:
             QCOMPARE(Ui(w).txtResistivita->text(), QStringLiteral("0,5"));
         });
         QVERIFY(f_.fake->msgBoxes.empty());
+    }
+
+    void modeFollowsTheBoxHoweverItChanges_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("mouse click") << "mouse";
+        QTest::newRow("Space key") << "space";
+        QTest::newRow("screen reader toggle action") << "toggle";
+    }
+
+    void modeFollowsTheBoxHoweverItChanges()
+    {
+        QFETCH(QString, way);
+        f_.WriteDataFile(ThreeMaterials());
+        f_.Open([&](frmResistivita& w) {
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QCheckBox* box = Ui(w).chkElenco;
+            const auto flip = [&] {
+                if (way == QLatin1String("mouse")) {
+                    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+                } else if (way == QLatin1String("space")) {
+                    box->setFocus();
+                    QTest::keyClick(box, Qt::Key_Space);
+                } else {
+                    QVERIFY(
+                        TriggerAccessibleAction(box, QAccessibleActionInterface::toggleAction()));
+                }
+            };
+            for (const bool listMode : {false, true}) {
+                flip();
+                QTRY_COMPARE(box->isChecked(), listMode);
+                QCOMPARE(Ui(w).cmdElenco->text(),
+                         listMode ? QStringLiteral("Cancella") : QStringLiteral("Aggiungi"));
+                QCOMPARE(Ui(w).lblResistivita->text(),
+                         listMode ? QStringLiteral("Materiale") : QStringLiteral("Resistività"));
+                QCOMPARE(Ui(w).txtResistivita->isHidden(), listMode);
+                QCOMPARE(Ui(w).lblOhmxM->isHidden(), listMode);
+                QCOMPARE(Ui(w).cboResistivita->isHidden(), !listMode);
+            }
+        });
+        QVERIFY(f_.fake->msgBoxes.empty());
+    }
+
+    void committedTextGoesThroughTheKeyFilter_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("commit");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("beeps");
+        for (const char* field : {"txtLunghezza", "txtResistivita", "txtDiametro"}) {
+            QTest::addRow("%s: dead acute then e", field) << field << "é"
+                                                          << "12" << 1;
+            QTest::addRow("%s: full stop", field) << field << "."
+                                                  << "12," << 0;
+            QTest::addRow("%s: mixed composition", field) << field << "3é.5x"
+                                                          << "123,5" << 2;
+        }
+    }
+
+    void committedTextGoesThroughTheKeyFilter()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, commit);
+        QFETCH(QString, expected);
+        QFETCH(int, beeps);
+        f_.WriteDataFile(ThreeMaterials());
+        f_.Open([&](frmResistivita& w) {
+            Ui(w).chkElenco->click(); // the resistivity box is shown in typed mode
+            auto* box = Control<QLineEdit>(w, qPrintable(field));
+            Type(box, QStringLiteral("12"));
+            CommitText(box, commit);
+            QCOMPARE(box->text(), expected);
+            QCOMPARE(f_.fake->beeps, beeps);
+        });
     }
 
     void everyOpeningStartsAfresh()

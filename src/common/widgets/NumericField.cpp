@@ -1,7 +1,9 @@
 #include "common/widgets/NumericField.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -41,6 +43,33 @@ int NumericField::FilterKey(int keyCode)
     return converted.at(0).unicode();
 }
 
+bool NumericField::FilterCommit(QInputMethodEvent* event)
+{
+    // A dead key or an input method hands over finished text without a key press: it
+    // passes the same filter, character by character, as typed keys do.
+    const QString commit = event->commitString();
+    if (commit.isEmpty() || passing_)
+        return false;
+    QString accepted;
+    for (QChar c : commit) {
+        const int code = FilterKey(c.unicode());
+        if (code == 0)
+            Platform().Beep();
+        else
+            accepted.append(QChar(code));
+    }
+    if (accepted == commit)
+        return false;
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(accepted, event->replacementStart(), event->replacementLength());
+    // The filtered copy goes through untouched: a separator such as an error text could
+    // otherwise turn an accepted character into one the filter refuses.
+    passing_ = true;
+    QCoreApplication::sendEvent(box_, &filtered);
+    passing_ = false;
+    return true;
+}
+
 bool NumericField::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != box_)
@@ -54,6 +83,9 @@ bool NumericField::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
+
+    if (event->type() == QEvent::InputMethod)
+        return FilterCommit(static_cast<QInputMethodEvent*>(event));
 
     if (event->type() != QEvent::KeyPress)
         return false;

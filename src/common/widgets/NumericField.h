@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class QInputMethodEvent;
 class QLineEdit;
 
 namespace sverzo {
@@ -14,7 +15,7 @@ void SelectText(QLineEdit* box);
 // (IsValidKey; a full stop or comma becomes the first character of the decimal
 // separator; anything else is discarded with a beep). Keys that produce no character
 // (arrows, Delete, Home, End, function keys) are never filtered. The filter is owned by
-// the box.
+// the box. Text that a dead key or an input method commits passes the same filter.
 class NumericField : public QObject {
 public:
     static NumericField* Attach(QLineEdit* box);
@@ -27,7 +28,10 @@ protected:
 
 private:
     explicit NumericField(QLineEdit* box);
+    // Filters committed text; true when the event was replaced by its filtered copy.
+    bool FilterCommit(QInputMethodEvent* event);
     QLineEdit* box_;
+    bool passing_ = false;
 };
 
 } // namespace sverzo
