@@ -287,8 +287,7 @@ void frmMain::ConnectHandlers()
     connect(ui_->mnuExit, &QAction::triggered, this, &frmMain::cmdExit_Click);
     connect(ui_->mnuCalcR, &QAction::triggered, this, &frmMain::mnuCalcR_Click);
     connect(ui_->mnuCgf, &QAction::triggered, this, &frmMain::mnuCgf_Click);
-    connect(ui_->mnuDimensionamento, &QAction::triggered, this,
-            &frmMain::mnuDimensionamento_Click);
+    connect(ui_->mnuDimensionamento, &QAction::triggered, this, &frmMain::mnuDimensionamento_Click);
     connect(ui_->mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
 
     // A main window has no default button of its own. One window-wide shortcut per
