@@ -6,11 +6,13 @@
 #include "Version.h"
 #include "app/frmMain.h"
 #include "common/Platform.h"
+#include "common/widgets/Artwork.h"
 #include "common/widgets/QtPlatform.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(sverzo::ProgramStyle());
     QApplication::setApplicationName(QStringLiteral("Sverzo"));
     QApplication::setApplicationVersion(QStringLiteral(SVERZO_VERSION_STRING));
     // Lets the desktop match the window to the installed sverzo.desktop entry.

@@ -181,11 +181,11 @@ frmResistivita::Ui::Ui(QDialog* d)
     Image1->setAlignment(Qt::AlignCenter);
     // The double-size drawing keeps the formula sharp where a logical pixel is several.
     if (d->devicePixelRatioF() > 1.0) {
-        QPixmap sharp(kFormula2x);
+        QPixmap sharp = Drawing(kFormula2x);
         sharp.setDevicePixelRatio(2.0);
         Image1->setPixmap(sharp);
     } else {
-        Image1->setPixmap(QPixmap(kFormula1x));
+        Image1->setPixmap(Drawing(kFormula1x));
     }
     Image1->setAccessibleName(QStringLiteral("R = ρ · L / S"));
 

@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+class QStyle;
+
 namespace sverzo {
 
 // The sizes the program's icon is drawn in, smallest first. The larger ones serve the
@@ -21,7 +23,17 @@ QIcon ProgramIcon();
 // (at 200 % a 32-pixel side takes the 64-pixel drawing); only that one drawing is read.
 QPixmap ProgramIconPixmap(int side, qreal devicePixelRatio);
 
+// One of the program's PNG drawings from the resources (":/icons/..."), decoded by Qt's
+// built-in reader without probing the image-format plugins.
+QPixmap Drawing(const QString& path);
+
 // The wire-resistance window's pocket-calculator icon, at 32 and 64 pixels.
 QIcon CalculatorIcon();
+
+// The application's style: the platform's own, except that the few pictures Qt's
+// widgets ask for while a window is being built (the menu bar's overflow arrow) are
+// decoded directly, so that no image-format plugin is loaded before the first window
+// is on the screen.
+QStyle* ProgramStyle();
 
 } // namespace sverzo

@@ -1,0 +1,173 @@
+// The wire-resistance window with a long material list next to the same window with the
+// eight materials the program ships: opening the window (its load step reads the list
+// from the data file, fills the drop-down list and the window is shown) and opening the
+// drop-down list. The list read alone is measured too, since it belongs to the data
+// file and grows with the list whatever the window does.
+//
+//   xvfb-run -a bench_biglist --benchmark_repetitions=10
+//       --benchmark_enable_random_interleaving=true --benchmark_out=biglist.json
+//   bench/ratios.py biglist.json OpenWindow/100000 OpenWindow/8 OpenList/100000 OpenList/8
+
+#include <memory>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include "calc/MaterialBook.h"
+#include "common/AppState.h"
+#include "common/Platform.h"
+#include "common/widgets/HandOver.h"
+#include "common/widgets/QtPlatform.h"
+#include "datafile/Xml_Function.h"
+#include "wire/frmResistivita.h"
+
+using namespace sverzo;
+
+namespace {
+
+class NoReceiver : public ResistanceReceiver {
+public:
+    void SetR(double) override {}
+};
+
+// A program folder whose data file holds n materials.
+class ListFolder {
+public:
+    explicit ListFolder(int n)
+    {
+        QByteArray bytes =
+            "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<Config>\r\n   <PRG>\r\n"
+            "       <WriteLog>False</WriteLog>\r\n       <Decimal>2</Decimal>\r\n"
+            "   </PRG>\r\n   <Res>\r\n";
+        for (int i = 0; i < n; ++i) {
+            const QByteArray name = "Materiale_" + QByteArray::number(i);
+            bytes += "       <" + name + ">0,00000" + QByteArray::number(100 + i % 900) + "</" +
+                     name + ">\r\n";
+        }
+        bytes += "   </Res>\r\n   <FatT>\r\n   </FatT>\r\n</Config>\r\n";
+        QFile file(dir_.filePath(DataFileName()));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+    }
+    QString Path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+struct Fixture {
+    explicit Fixture(int n) : folder(n)
+    {
+        App().DecimalSeparator = QStringLiteral(",");
+        App().AppFolder = folder.Path();
+        App().lDec = 2;
+        owner.resize(300, 200);
+        owner.show();
+        (void)QTest::qWaitForWindowExposed(&owner);
+    }
+    ListFolder folder;
+    QWidget owner;
+    MaterialBook book;
+    NoReceiver receiver;
+};
+
+double Seconds(const QElapsedTimer& timer)
+{
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+void ReadList(benchmark::State& state)
+{
+    ListFolder folder(static_cast<int>(state.range(0)));
+    MaterialTable table;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            GetArrayNode(folder.Path(), DataFileName(), QStringLiteral("Config/Res"), table));
+}
+
+// From the menu's click to the window on the screen, then its closing apart. With
+// `kept`, the table is already in memory (as after a save that failed), so the time is
+// the window's own: filling the list and showing it, without the list read.
+void Open(benchmark::State& state, bool kept)
+{
+    Fixture f(static_cast<int>(state.range(0)));
+    f.book.Open(f.folder.Path());
+    double closing = 0;
+    for (auto _ : state) {
+        f.book.bChanged = kept;
+        QElapsedTimer timer;
+        timer.start();
+        auto window = std::make_unique<frmResistivita>(f.book, f.receiver, &f.owner);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            state.SkipWithError("the window was not shown");
+        state.SetIterationTime(Seconds(timer));
+        f.book.bChanged = false; // nothing to save at the closing
+        timer.restart();
+        window->close();
+        window.reset();
+        closing += Seconds(timer);
+    }
+    state.counters["close_ms"] =
+        benchmark::Counter(closing * 1000, benchmark::Counter::kAvgIterations);
+}
+
+void OpenWindow(benchmark::State& state)
+{
+    Open(state, false);
+}
+
+void OpenWindowTableInMemory(benchmark::State& state)
+{
+    Open(state, true);
+}
+
+// The drop-down list opened and closed on an open window.
+void OpenList(benchmark::State& state)
+{
+    Fixture f(static_cast<int>(state.range(0)));
+    frmResistivita window(f.book, f.receiver, &f.owner);
+    window.show();
+    (void)QTest::qWaitForWindowExposed(&window);
+    auto* list = window.findChild<QComboBox*>(QStringLiteral("cboResistivita"));
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        list->showPopup();
+        if (!QTest::qWaitForWindowExposed(list->view()->window()))
+            state.SkipWithError("the list did not open");
+        state.SetIterationTime(Seconds(timer));
+        list->hidePopup();
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+
+BENCHMARK(ReadList)->Arg(8)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenWindow)->Arg(8)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenWindowTableInMemory)
+    ->Arg(8)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenList)->Arg(8)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QtPlatform platform;
+    SetPlatform(&platform);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

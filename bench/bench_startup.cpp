@@ -1,0 +1,118 @@
+// Start-up to the first mapped window, and the peak memory until then, of the program
+// next to a bare Qt 6 window (bare_window), each started as a fresh process on the X
+// display in $DISPLAY. The harness watches the root window for the first top-level
+// window to be mapped, stops the clock, kills the process and takes its peak resident
+// size from the kernel.
+//
+//   xvfb-run -a bench_startup --benchmark_repetitions=15
+//       --benchmark_enable_random_interleaving=true --benchmark_out=startup.json
+//   bench/ratios.py startup.json Startup/sverzo Startup/bare_qt_window_with_text
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+#include <xcb/xcb.h>
+
+extern char** environ;
+
+namespace {
+
+std::string g_folder; // where the executables are
+
+struct Run {
+    double seconds = 0.0;
+    long peakKiB = 0;
+    bool ok = false;
+};
+
+// Starts the executable and waits for the first window to be mapped on the screen.
+Run StartUntilMapped(const std::string& exe, const char* argument)
+{
+    Run run;
+    xcb_connection_t* conn = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(conn) != 0)
+        return run;
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(conn)).data;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(conn, screen->root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(conn);
+    // Make sure the server has taken the selection before the child can map anything.
+    free(xcb_get_input_focus_reply(conn, xcb_get_input_focus(conn), nullptr));
+
+    char* argv[] = {const_cast<char*>(exe.c_str()), const_cast<char*>(argument), nullptr};
+    pid_t child = 0;
+    const auto start = std::chrono::steady_clock::now();
+    if (posix_spawn(&child, exe.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        xcb_disconnect(conn);
+        return run;
+    }
+    while (xcb_generic_event_t* event = xcb_wait_for_event(conn)) {
+        const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY &&
+                            !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect;
+        free(event);
+        if (mapped) {
+            run.ok = true;
+            break;
+        }
+    }
+    const auto end = std::chrono::steady_clock::now();
+    run.seconds = std::chrono::duration<double>(end - start).count();
+    kill(child, SIGKILL);
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    run.peakKiB = usage.ru_maxrss;
+    xcb_disconnect(conn);
+    return run;
+}
+
+void Startup(benchmark::State& state, const char* name, const char* argument)
+{
+    const std::string exe = g_folder + "/" + name;
+    long peak = 0;
+    for (auto _ : state) {
+        const Run run = StartUntilMapped(exe, argument);
+        if (!run.ok) {
+            state.SkipWithError("no window was mapped");
+            return;
+        }
+        state.SetIterationTime(run.seconds);
+        peak = std::max(peak, run.peakKiB);
+    }
+    state.counters["peak_KiB"] = static_cast<double>(peak);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(Startup, bare_qt_window, "bare_window", nullptr)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Startup, bare_qt_window_with_text, "bare_window", "text")
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Startup, sverzo, "sverzo", nullptr)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    char self[4096] = {};
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    g_folder = std::string(self, n > 0 ? static_cast<size_t>(n) : 0);
+    g_folder = g_folder.substr(0, g_folder.rfind('/'));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
