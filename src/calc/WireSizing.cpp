@@ -215,7 +215,8 @@ std::vector<CurvePoint> HeatingCurve(const WireCase& wire, int points)
     curve.reserve(static_cast<std::size_t>(points));
     for (int i = 0; i < points; ++i) {
         // The last point is the top itself, not a sum that rounding leaves short of it.
-        const double celsius = i == points - 1 ? top : bottom + (top - bottom) * i / (points - 1);
+        const double u = static_cast<double>(i) / (points - 1);
+        const double celsius = i == points - 1 ? top : bottom + (top - bottom) * u * u;
         curve.push_back(
             {CurrentForTemperature(alloy, diameterM, celsius, wire.ambientCelsius), celsius});
     }

@@ -125,10 +125,11 @@ struct CurvePoint {
 // The highest temperature the chart shows for an alloy.
 double ChartTopCelsius(const Alloy& alloy);
 
-// The balance solved at `points` (at least 2) temperatures evenly spread from the
-// ambient one to ChartTopCelsius, or to the wire's temperature when that is higher so
-// that the computed point always lies on the curve; in rising order. The length plays
-// no part.
+// The balance solved at `points` (at least 2) temperatures from the ambient one to
+// ChartTopCelsius, or to the wire's temperature when that is higher so that the computed
+// point always lies on the curve; in rising order. The temperatures crowd towards the
+// ambient one (T = Ta + (top - Ta) u^2, u evenly spread), where the current climbs as
+// the square root of the temperature rise. The length plays no part.
 std::vector<CurvePoint> HeatingCurve(const WireCase& wire, int points);
 
 } // namespace sverzo

@@ -20,20 +20,29 @@ const QString kCelsiusAxis = QStringLiteral("Temperatura filo (°C)");
 // Room between the text and the lines, in logical pixels.
 constexpr double kGap = 4.0;
 
-// A tick's figure, with as many decimals as its step needs and the user's separator.
+// A tick's figure, with as many decimals as its step needs (0,25 needs two) and the
+// user's separator.
 QString TickText(double value, double step)
 {
-    const int places = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
+    int places = 0;
+    while (places < 6) {
+        const double scaled = step * std::pow(10.0, places);
+        if (std::abs(scaled - std::round(scaled)) < 1e-6 * scaled)
+            break;
+        ++places;
+    }
     return DoubleToText(RoundHalfEven(value, places));
 }
 
-// The ticks from `from` to `to` in steps, counted so that no sum drifts past the end.
+// The multiples of the step from `from` to `to`, counted so that no sum drifts past
+// the end.
 std::vector<double> Ticks(double from, double to, double step)
 {
     std::vector<double> ticks;
-    const int count = static_cast<int>(std::floor((to - from) / step + 1e-9));
+    const double first = std::ceil(from / step - 1e-9);
+    const int count = static_cast<int>(std::floor(to / step + 1e-9) - first);
     for (int i = 0; i <= count; ++i)
-        ticks.push_back(from + i * step);
+        ticks.push_back((first + i) * step);
     return ticks;
 }
 
@@ -63,7 +72,7 @@ double HeatingChart::NiceStep(double span, int parts)
         return 1.0;
     const double raw = span / std::max(parts, 1);
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double factor : {1.0, 2.0, 5.0}) {
+    for (double factor : {1.0, 2.0, 2.5, 5.0}) {
         if (factor * power >= raw * (1.0 - 1e-9))
             return factor * power;
     }
@@ -86,10 +95,13 @@ void HeatingChart::SetCurve(std::vector<CurvePoint> curve, CurvePoint point)
     currentMax_ =
         std::max(currentStep_, std::ceil(topCurrent / currentStep_ - 1e-9) * currentStep_);
     celsiusStep_ = NiceStep(top - bottom, 6);
-    celsiusMin_ = std::floor(bottom / celsiusStep_ + 1e-9) * celsiusStep_;
-    celsiusMax_ = std::ceil(top / celsiusStep_ - 1e-9) * celsiusStep_;
-    if (celsiusMax_ <= celsiusMin_)
-        celsiusMax_ = celsiusMin_ + celsiusStep_;
+    // The ends sit on half steps, so that little of the plot lies below the ambient
+    // temperature, and the top keeps a quarter step or more of room over the highest point.
+    const double half = celsiusStep_ / 2;
+    celsiusMin_ = std::floor(bottom / half + 1e-9) * half;
+    celsiusMax_ = std::ceil(top / half - 1e-9) * half;
+    if (celsiusMax_ - top < half / 2)
+        celsiusMax_ += half;
     UpdateDescription();
     update();
 }
@@ -212,13 +224,14 @@ void HeatingChart::paintEvent(QPaintEvent*)
     const QString label = Figure(point_.currentA) + QStringLiteral(" A, ") +
                           Figure(point_.celsius) + QStringLiteral(" °C");
     const double w = fm.horizontalAdvance(label);
-    // Beside the point on the side with room, and never over the curve's end.
-    double x = at.x() + 2 * kGap;
-    if (x + w > area.right())
-        x = at.x() - 2 * kGap - w;
-    double y = at.y() + kGap;
-    if (y + fm.height() > area.bottom())
-        y = at.y() - kGap - fm.height();
+    // A rising curve leaves the plot empty above-left and below-right of its point: the
+    // label goes above-left, or below-right where there is no room above or left.
+    double x = at.x() - 2 * kGap - w;
+    double y = at.y() - kGap - fm.height();
+    if (x < area.left() || y < area.top()) {
+        x = std::min(at.x() + 2 * kGap, area.right() - w);
+        y = std::min(at.y() + kGap, area.bottom() - fm.height());
+    }
     painter.drawText(QRectF(x, y, w + 1, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, label);
 }
 

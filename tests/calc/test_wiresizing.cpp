@@ -260,10 +260,15 @@ TEST(HeatingCurve, FromAmbientToTheTopRisingAndThroughTheComputedPoint)
         EXPECT_GT(curve[i].celsius, curve[i - 1].celsius);
         EXPECT_GT(curve[i].currentA, curve[i - 1].currentA);
     }
-    // 350 C is 575/40 x 20 above 25 C: exactly the point half way along.
-    const SizingResult r = SizeWire({kInox, 0.3, 50, 312.5, 25});
-    EXPECT_DOUBLE_EQ(curve[20].celsius, 312.5);
+    // Half way along the points is a quarter of the way up: 25 + 575 / 4 = 168.75 C, and
+    // the current there is what the sizing gives for that temperature.
+    const SizingResult r = SizeWire({kInox, 0.3, 50, 168.75, 25});
+    EXPECT_DOUBLE_EQ(curve[20].celsius, 168.75);
     EXPECT_NEAR(curve[20].currentA, r.current, 1e-12);
+    // Near the ambient end the steps in current stay even, not a jump then a crawl.
+    const double first = curve[1].currentA - curve[0].currentA;
+    const double second = curve[2].currentA - curve[1].currentA;
+    EXPECT_LT(first / second, 1.5);
     EXPECT_EQ(ChartTopCelsius({QString(), 1e-6, 0, 0.5, 450}), 450.0);
 }
 

@@ -718,6 +718,7 @@ private slots:
         QTest::newRow("3 A in 5") << 3.0 << 5 << 1.0;
         QTest::newRow("580 C in 6") << 580.0 << 6 << 100.0;
         QTest::newRow("1155 C in 6") << 1155.0 << 6 << 200.0;
+        QTest::newRow("1265 C in 6") << 1265.0 << 6 << 250.0;
         QTest::newRow("nothing") << 0.0 << 5 << 1.0;
     }
 
@@ -741,9 +742,11 @@ private slots:
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
             HeatingChart& chart = *w.picGrafico;
             const SizingResult r = SizeWire({3, 0.3, 50, 400, 25});
-            // Axes from round figures around the curve: ambient 25 C to the top 600 C.
+            // Axes on half steps around the curve, ambient 25 C to the top 600 C, with
+            // room above the top.
+            QCOMPARE(chart.CelsiusStep(), 100.0);
             QCOMPARE(chart.CelsiusMin(), 0.0);
-            QCOMPARE(chart.CelsiusMax(), 600.0);
+            QCOMPARE(chart.CelsiusMax(), 650.0);
             QVERIFY(chart.CurrentMax() >= HeatingCurve({3, 0.3, 50, 400, 25}, 60).back().currentA);
             QCOMPARE(chart.accessibleDescription(),
                      QStringLiteral("Temperatura del filo in funzione della corrente, da 25 a "
