@@ -21,6 +21,7 @@
 #include "common/Platform.h"
 #include "common/RegistryAccess.h"
 #include "common/widgets/Artwork.h"
+#include "common/widgets/Controls.h"
 #include "common/widgets/NumericField.h"
 #include "datafile/Xml_Function.h"
 #include "dialogs/frmAbout.h"
@@ -92,37 +93,6 @@ void KeepTextReadable(QLineEdit* box)
     box->setPalette(palette);
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption,
-                  Qt::Alignment horizontal = Qt::AlignLeft)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setAlignment(horizontal | Qt::AlignVCenter);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QLineEdit* MakeTextBox(QWidget* parent, const char* name)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
-
-// A screen reader announces the field by the label that stands before it.
-void Announce(QLabel* label, QLineEdit* field)
-{
-    label->setBuddy(field);
-    field->setAccessibleName(label->text());
-}
-
 // A menu entry that stays where it is put (no platform moves "Exit" or "About").
 QAction* MakeEntry(const char* name, const QString& caption, QObject* parent)
 {
@@ -190,7 +160,7 @@ frmMain::Ui::Ui(QWidget* client)
       lblP(MakeLabel(client, "lblP", QStringLiteral("Potenza desiderata"), Qt::AlignRight)),
       txtP(MakeTextBox(client, "txtP")),
       lblWatt(MakeLabel(client, "lblWatt", QStringLiteral("Watts"))),
-      frResult(new QGroupBox(QStringLiteral("Risultati"), client)),
+      frResult(Named(new QGroupBox(QStringLiteral("Risultati"), client), "frResult")),
       lblVtrasf(MakeLabel(frResult, "lblVtrasf", QStringLiteral("Tensione Trasformatore"))),
       txtVTrasf(MakeTextBox(frResult, "txtVTrasf")),
       lblVolt(MakeLabel(frResult, "lblVolt", QStringLiteral("V"))),
@@ -200,7 +170,6 @@ frmMain::Ui::Ui(QWidget* client)
       cmdCalc(MakeButton(client, "cmdCalc", QStringLiteral("Calc."))),
       cmdExit(MakeButton(client, "cmdExit", QStringLiteral("Exit")))
 {
-    frResult->setObjectName(QStringLiteral("frResult"));
     // The default button's look; Enter itself is handled by the window's shortcut.
     cmdCalc->setDefault(true);
 

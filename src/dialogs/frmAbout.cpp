@@ -4,6 +4,7 @@
 #include "common/NumberConv.h"
 #include "common/Platform.h"
 #include "common/widgets/Artwork.h"
+#include "common/widgets/Controls.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -68,21 +69,18 @@ struct frmAbout::Ui {
 };
 
 frmAbout::Ui::Ui(QDialog* d)
-    : lblAbout(new QLabel(d)), Img1(new QLabel(d)), cmdOK(new QPushButton(QStringLiteral("OK"), d)),
-      lblAbout_1(new QLabel(d))
+    : lblAbout(Named(new QLabel(d), "lblAbout")), Img1(Named(new QLabel(d), "Img1")),
+      cmdOK(MakeButton(d, "cmdOK", QStringLiteral("OK"))),
+      lblAbout_1(Named(new QLabel(d), "lblAbout_1"))
 {
-    lblAbout->setObjectName(QStringLiteral("lblAbout"));
     lblAbout->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblAbout->setWordWrap(true);
     lblAbout->setTextFormat(Qt::PlainText);
 
-    Img1->setObjectName(QStringLiteral("Img1"));
     Img1->setAlignment(Qt::AlignCenter);
 
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
 
-    lblAbout_1->setObjectName(QStringLiteral("lblAbout_1"));
     lblAbout_1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblAbout_1->setWordWrap(true);
     lblAbout_1->setTextFormat(Qt::PlainText);

@@ -13,6 +13,7 @@
 #include "common/AppState.h"
 #include "common/NumberConv.h"
 #include "common/Platform.h"
+#include "common/widgets/Controls.h"
 #include "datafile/Xml_Function.h"
 #include "dialogs/UpDown.h"
 
@@ -88,21 +89,15 @@ struct frmCfg::Ui {
 };
 
 frmCfg::Ui::Ui(QDialog* d)
-    : lblDec(new QLabel(QStringLiteral("Decimali:"), d)), txtDec(new QLineEdit(d)),
-      ud(new UpDown(d)), chkLog(new QCheckBox(QStringLiteral("Scrivi Log"), d)),
-      cmdOk(new QPushButton(QStringLiteral("OK"), d)),
-      cmdCancel(new QPushButton(QStringLiteral("Cancel"), d))
+    : lblDec(Named(new QLabel(QStringLiteral("Decimali:"), d), "lblDec")),
+      txtDec(MakeTextBox(d, "txtDec")), ud(Named(new UpDown(d), "ud")),
+      chkLog(Named(new QCheckBox(QStringLiteral("Scrivi Log"), d), "chkLog")),
+      cmdOk(MakeButton(d, "cmdOk", QStringLiteral("OK"))),
+      cmdCancel(MakeButton(d, "cmdCancel", QStringLiteral("Cancel")))
 {
-    lblDec->setObjectName(QStringLiteral("lblDec"));
-    txtDec->setObjectName(QStringLiteral("txtDec"));
     txtDec->setValidator(new Int32Validator(txtDec));
-    lblDec->setBuddy(txtDec);
-    txtDec->setAccessibleName(lblDec->text());
-    ud->setObjectName(QStringLiteral("ud"));
+    Announce(lblDec, txtDec);
     ud->setAccessibleName(lblDec->text());
-    chkLog->setObjectName(QStringLiteral("chkLog"));
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     // Enter anywhere cancels, the focused OK button included: OK takes a click or Space.
     cmdCancel->setDefault(true);
     cmdOk->setAutoDefault(false);

@@ -20,6 +20,7 @@
 #include "common/Platform.h"
 #include "common/modFunction.h"
 #include "common/widgets/Artwork.h"
+#include "common/widgets/Controls.h"
 #include "common/widgets/NumericField.h"
 #include "wire/MaterialListModel.h"
 
@@ -106,19 +107,6 @@ public:
     }
 };
 
-template <typename T> T* Named(T* control, const char* name)
-{
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, bool right)
-{
-    auto* label = Named(new QLabel(caption, parent), name);
-    label->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    return label;
-}
-
 } // namespace
 
 // The controls of one opening, named as in the layout table.
@@ -148,16 +136,16 @@ frmResistivita::Ui::Ui(QDialog* d)
     : frRes(Named(new QGroupBox(kCaptionResistivity, d), "frRes")),
       cboResistivita(Named(new QComboBox(frRes), "cboResistivita")),
       txtResistivita(Named(new QLineEdit(frRes), "txtResistivita")),
-      lblResistivita(MakeLabel(frRes, "lblResistivita", kCaptionResistivity, true)),
-      lblOhmxM(MakeLabel(frRes, "lblOhmxM", QStringLiteral("Ohm x m"), false)),
+      lblResistivita(MakeLabel(frRes, "lblResistivita", kCaptionResistivity, Qt::AlignRight)),
+      lblOhmxM(MakeLabel(frRes, "lblOhmxM", QStringLiteral("Ohm x m"))),
       chkElenco(Named(new QCheckBox(QStringLiteral("Prendi da elenco"), frRes), "chkElenco")),
       cmdElenco(Named(new QPushButton(kCaptionDelete, frRes), "cmdElenco")),
-      lblLunghezza(MakeLabel(d, "lblLunghezza", QStringLiteral("Lunghezza"), true)),
+      lblLunghezza(MakeLabel(d, "lblLunghezza", QStringLiteral("Lunghezza"), Qt::AlignRight)),
       txtLunghezza(Named(new QLineEdit(d), "txtLunghezza")),
-      lblCm(MakeLabel(d, "lblCm", QStringLiteral("cm"), false)),
-      lblDiametro(MakeLabel(d, "lblDiametro", QStringLiteral("Diametro"), true)),
+      lblCm(MakeLabel(d, "lblCm", QStringLiteral("cm"))),
+      lblDiametro(MakeLabel(d, "lblDiametro", QStringLiteral("Diametro"), Qt::AlignRight)),
       txtDiametro(Named(new QLineEdit(d), "txtDiametro")),
-      lblMm(MakeLabel(d, "lblMm", QStringLiteral("mm"), false)),
+      lblMm(MakeLabel(d, "lblMm", QStringLiteral("mm"))),
       cmdCalc(Named(new QPushButton(QStringLiteral("Calc."), d), "cmdCalc")),
       cmdExit(Named(new QPushButton(QStringLiteral("Exit"), d), "cmdExit")),
       Image1(Named(new QLabel(d), "Image1")), materials(new MaterialListModel(cboResistivita))
@@ -190,12 +178,8 @@ frmResistivita::Ui::Ui(QDialog* d)
     Image1->setAccessibleName(QStringLiteral("R = ρ · L / S"));
 
     // A screen reader announces each field with the label in front of it, and its unit.
-    lblLunghezza->setBuddy(txtLunghezza);
-    txtLunghezza->setAccessibleName(lblLunghezza->text());
-    txtLunghezza->setAccessibleDescription(lblCm->text());
-    lblDiametro->setBuddy(txtDiametro);
-    txtDiametro->setAccessibleName(lblDiametro->text());
-    txtDiametro->setAccessibleDescription(lblMm->text());
+    Announce(lblLunghezza, txtLunghezza, lblCm->text());
+    Announce(lblDiametro, txtDiametro, lblMm->text());
     lblResistivita->setBuddy(cboResistivita);
     txtResistivita->setAccessibleName(kCaptionResistivity);
     txtResistivita->setAccessibleDescription(lblOhmxM->text());

@@ -646,6 +646,61 @@ private slots:
         QCOMPARE(ui().txtVTrasf->text(), kOld);
     }
 
+    void useSupplyFillsTheFieldsAndCalculates_data()
+    {
+        QTest::addColumn<double>("ohms");
+        QTest::addColumn<double>("watts");
+        QTest::addColumn<QString>("r");
+        QTest::addColumn<QString>("p");
+        QTest::addColumn<QString>("v");
+        QTest::addColumn<QString>("i");
+        QTest::addColumn<int>("logLines");
+        QTest::newRow("4 ohm, 100 W") << 4.0 << 100.0 << "4"
+                                      << "100"
+                                      << "20"
+                                      << "5" << 0;
+        QTest::newRow("fractions") << 2.5 << 62.5 << "2.5"
+                                   << "62.5"
+                                   << "12.5"
+                                   << "5" << 0;
+        // A zero resistance fails at the current, as the Calc. button does.
+        QTest::newRow("zero resistance") << 0.0 << 100.0 << "0"
+                                         << "100"
+                                         << "0" << kOld << 1;
+    }
+
+    void useSupplyFillsTheFieldsAndCalculates()
+    {
+        QFETCH(double, ohms);
+        QFETCH(double, watts);
+        QFETCH(QString, r);
+        QFETCH(QString, p);
+        QFETCH(QString, v);
+        QFETCH(QString, i);
+        QFETCH(int, logLines);
+        WriteDataFile(QStringLiteral("1"), QStringLiteral("2"));
+        Start();
+        ui().txtVTrasf->setText(kOld);
+        ui().txtITrasf->setText(kOld);
+        SupplyReceiver& receiver = *window_;
+        receiver.UseSupply(ohms, watts);
+        QCOMPARE(ui().txtRMis->text(), r);
+        QCOMPARE(ui().txtP->text(), p);
+        QCOMPARE(ui().txtVTrasf->text(), v);
+        QCOMPARE(ui().txtITrasf->text(), i);
+        QCOMPARE(LogLines().size(), logLines);
+        QVERIFY(fake_->msgBoxes.empty());
+    }
+
+    void useSupplyLetsAFailureGoToTheCaller()
+    {
+        Start();
+        ui().txtRMis->setText(QStringLiteral("4"));
+        QVERIFY_THROWS_EXCEPTION(Failure,
+                                 window_->UseSupply(std::numeric_limits<double>::quiet_NaN(), 1));
+        QCOMPARE(ui().txtRMis->text(), QStringLiteral("4"));
+    }
+
     void setCfgTakesEffectAtTheNextCalculation()
     {
         Start();
@@ -1055,30 +1110,6 @@ private slots:
             QVERIFY(access);
             QCOMPARE(access->text(QAccessible::Name), label->text());
         }
-    }
-
-    // ---- screenshots for the documentation --------------------------------------
-
-    void screenshot()
-    {
-        const QString folder = qEnvironmentVariable("SVERZO_SHOTS");
-        if (folder.isEmpty())
-            QSKIP("SVERZO_SHOTS names the folder for the screenshots");
-        SetSeparator(",");
-        Start();
-        QVERIFY(ShowActive());
-        QTest::keyClicks(ui().txtRMis, QStringLiteral("3"));
-        QTest::keyClick(ui().txtRMis, Qt::Key_Tab);
-        QTest::keyClicks(ui().txtP, QStringLiteral("100"));
-        QTest::keyClick(ui().txtP, Qt::Key_Return);
-        QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("17,32"));
-        QTest::qWait(200);
-        const QPixmap shot = window_->grab();
-        const QString name = shot.devicePixelRatio() > 1.5 ? QStringLiteral("frmMain-200.png")
-                                                           : QStringLiteral("frmMain.png");
-        QVERIFY(shot.save(QDir(folder).filePath(name)));
-        qInfo("layout factor %.2f, dpr %.1f, saved %s", window_->LayoutFactor(),
-              shot.devicePixelRatio(), qPrintable(name));
     }
 };
 

@@ -1,8 +1,7 @@
 #pragma once
 
 // What the settings and About window tests share: a temporary executable folder with
-// a scripted desktop and registry, the data file fixture, a wide-font scope and the
-// screenshot switch.
+// a scripted desktop and registry, the data file fixture and a wide-font scope.
 
 #include <initializer_list>
 #include <memory>
@@ -123,17 +122,6 @@ public:
 private:
     QFont saved_;
 };
-
-// Saves the window's picture as <SVERZO_SHOTS>/<name>.png; skips when the variable is
-// not set (the pictures are taken under Xvfb for the documentation).
-#define SVERZO_SAVE_SHOT(widget, name)                                                             \
-    do {                                                                                           \
-        const QString shots = qEnvironmentVariable("SVERZO_SHOTS");                                \
-        if (shots.isEmpty())                                                                       \
-            QSKIP("SVERZO_SHOTS is not set");                                                      \
-        QVERIFY(QDir().mkpath(shots));                                                             \
-        QVERIFY((widget).grab().save(QDir(shots).filePath(QStringLiteral(name ".png"))));          \
-    } while (false)
 
 // One row of a window's layout as designed: the control, its name and its twips.
 struct DesignedControl {

@@ -323,15 +323,6 @@ private slots:
         QTest::keyClick(&about, Qt::Key_Escape);
         QVERIFY(about.isVisible());
     }
-
-    // --- picture for the documentation --------------------------------------------
-
-    void screenshot()
-    {
-        frmAbout about(owner_.get());
-        QVERIFY(Show(about));
-        SVERZO_SAVE_SHOT(about, "frmAbout");
-    }
 };
 
 QTEST_MAIN(FrmAboutTest)

@@ -554,16 +554,6 @@ private slots:
         QVERIFY(!cfg.isVisible());
         VerifyNothingChanged(2, false);
     }
-
-    // --- picture for the documentation --------------------------------------------
-
-    void screenshot()
-    {
-        frmCfg cfg(*main_, main_.get());
-        cfg.SetCfgData(2, true);
-        QVERIFY(Show(cfg));
-        SVERZO_SAVE_SHOT(cfg, "frmCfg");
-    }
 };
 
 QTEST_MAIN(FrmCfgTest)

@@ -19,6 +19,8 @@ namespace {
 
 // Largest factor given; a font that needs more is not a font anyone reads a form in.
 constexpr double kMaxFactor = 4.0;
+// How close the search for a wrapping caption's factor comes to the smallest one.
+constexpr double kFactorPrecision = 0.005;
 
 // What a caption needs of its control, in pixels; 0 where the caption sets no bound.
 struct Need {
@@ -203,13 +205,50 @@ std::vector<const QWidget*> TwipLayout::Misfits(double factor) const
 
 double TwipLayout::FitFactor() const
 {
+    // Every caption that keeps to one line is measured once, and its need grows in
+    // proportion with the factor.
+    const auto wraps = [](const QWidget* control) {
+        const auto* label = qobject_cast<const QLabel*>(control);
+        return label != nullptr && label->wordWrap();
+    };
     double factor = 1.0;
     for (const TwipRow& row : rows_) {
+        if (wraps(row.control))
+            continue;
         factor = std::max(factor, NeededFactor(row.control, CaptionOf(row.control), row));
         for (const Alternate& alt : alternates_) {
             if (alt.control == row.control)
                 factor = std::max(factor, NeededFactor(row.control, alt.caption, row));
         }
+    }
+    // A wrapping text is then measured at the width that factor gives it, where it
+    // usually fits already. When it needs more height, the factor its lines need at that
+    // width is an upper bound (a wider label breaks into fewer lines), and the smallest
+    // factor at which it fits is searched between the two, a few measurements of this one
+    // caption.
+    const double oneLine = factor;
+    for (const TwipRow& row : rows_) {
+        if (!wraps(row.control))
+            continue;
+        const QString caption = CaptionOf(row.control);
+        const auto factorAt = [&](double at) {
+            const int width = TwipsToPixels(row.width, at);
+            const Need need = NeedOf(row.control, caption, width);
+            // The lines fill the width they are given; only a word longer than it asks
+            // for more.
+            const double forWidth = need.width > width ? FactorFor(need.width, row.width) : 0.0;
+            return std::max({oneLine, FactorFor(need.height, row.height), forWidth});
+        };
+        double fits = factorAt(oneLine);
+        double short_of = oneLine;
+        while (fits - short_of > kFactorPrecision) {
+            const double middle = (fits + short_of) / 2;
+            if (factorAt(middle) <= middle)
+                fits = middle;
+            else
+                short_of = middle;
+        }
+        factor = std::max(factor, fits);
     }
     return std::min(factor, kMaxFactor);
 }

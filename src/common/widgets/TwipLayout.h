@@ -55,7 +55,8 @@ public:
     void AlsoFit(const QWidget* control, const QString& caption);
 
     // The smallest factor (at least 1) at which every caption, the alternates included,
-    // fits its control in the control's current font: one measurement per caption.
+    // fits its control in the control's current font: one measurement per caption, and a
+    // short search for a wrapping text that needs more height than the others give it.
     double FitFactor() const;
 
     // Places every control and sizes the client area, scaled by the factor.
@@ -73,7 +74,9 @@ public:
     // is fully visible in a control of that size, in the control's current font.
     static bool CaptionFits(const QWidget* control, QSize size);
 
-    // The factor at which the caption fits a control of the row's twips (at least 0).
+    // The factor at which the caption fits a control of the row's twips (at least 0),
+    // from one measurement; for a wrapping label, measured at the row's own width, an
+    // upper bound.
     static double NeededFactor(const QWidget* control, const QString& caption, const TwipRow& row);
 
     // The controls whose captions do not fit at the factor (empty when all fit).

@@ -1,0 +1,50 @@
+#pragma once
+
+// Making a window's controls: each gets the objectName of its layout-table row, labels
+// show plain text, and a field is announced by the label in front of it.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+
+namespace sverzo {
+
+// Gives the control its name as the layout table writes it, and hands it back.
+template <typename T> T* Named(T* control, const char* name)
+{
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+// A label of plain text (a caption is never read as markup), vertically centred.
+inline QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption,
+                         Qt::Alignment horizontal = Qt::AlignLeft)
+{
+    auto* label = Named(new QLabel(caption, parent), name);
+    label->setAlignment(horizontal | Qt::AlignVCenter);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+inline QLineEdit* MakeTextBox(QWidget* parent, const char* name)
+{
+    return Named(new QLineEdit(parent), name);
+}
+
+inline QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption)
+{
+    return Named(new QPushButton(caption, parent), name);
+}
+
+// A screen reader announces the field by the label that stands before it, and its unit
+// when one follows it.
+inline void Announce(QLabel* label, QWidget* field, const QString& unit = QString())
+{
+    label->setBuddy(field);
+    field->setAccessibleName(label->text());
+    if (!unit.isEmpty())
+        field->setAccessibleDescription(unit);
+}
+
+} // namespace sverzo

@@ -1,0 +1,213 @@
+// The window scaffold as a new window uses it: the frame of each border, what Escape
+// does, the unload step that runs once however the window closes, the layout placed
+// from its table at the one fitting factor, and the centring on the screen.
+
+#include <memory>
+
+#include <QApplication>
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include "DialogTestKit.h"
+#include "common/widgets/Controls.h"
+#include "common/widgets/WindowScaffold.h"
+
+using namespace sverzo;
+
+namespace {
+
+// clang-format off
+constexpr LayoutRow kRows[] = {
+    {"lblName", 90,   90,  1200, 270},
+    {"cmdOK",   1500, 60,  870,  345},
+    {"lblLong", 90,   540, 2280, 540},
+};
+// clang-format on
+
+WindowDesign Design(Border border, EscapeKey escape, Placement placement)
+{
+    return {"frmProva", "Prova", border, escape, placement, {2460, 1200, kRows}};
+}
+
+// The smallest window a new one could be: a label, a button and a wrapping label.
+class ProvaWindow : public ScaffoldDialog {
+public:
+    ProvaWindow(const WindowDesign& design, QWidget* owner, const QString& alternate = {})
+        : ScaffoldDialog(design, owner),
+          lblName(MakeLabel(this, "lblName", QStringLiteral("Nome"))),
+          cmdOK(MakeButton(this, "cmdOK", QStringLiteral("OK"))),
+          lblLong(MakeLabel(this, "lblLong",
+                            QStringLiteral("Una didascalia lunga che va a capo più volte")))
+    {
+        lblLong->setWordWrap(true);
+        if (!alternate.isEmpty())
+            AlsoFit("lblName", alternate);
+        FitLayout();
+    }
+
+    QLabel* lblName;
+    QPushButton* cmdOK;
+    QLabel* lblLong;
+    int unloads = 0;
+
+protected:
+    void Form_Unload() override { ++unloads; }
+};
+
+} // namespace
+
+class ScaffoldTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QWidget> owner_;
+    WindowDesign design_ = Design(Border::Fixed, EscapeKey::Ignored, Placement::CentredOnOwner);
+
+    bool Show(QWidget& window)
+    {
+        window.show();
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    }
+
+private slots:
+    void init()
+    {
+        owner_ = std::make_unique<QWidget>();
+        owner_->resize(400, 300);
+    }
+    void cleanup() { owner_.reset(); }
+
+    void framesOfTheTwoBorders()
+    {
+        const WindowDesign fixed =
+            Design(Border::Fixed, EscapeKey::Ignored, Placement::CentredOnOwner);
+        ProvaWindow dialog(fixed, owner_.get());
+        QCOMPARE(dialog.objectName(), QStringLiteral("frmProva"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Prova"));
+        const Qt::WindowFlags flags = dialog.windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+
+        const Qt::WindowFlags sizable = FrameFlags(Border::Sizable, false);
+        QVERIFY(sizable & Qt::WindowMinimizeButtonHint);
+        QVERIFY(sizable & Qt::WindowCloseButtonHint);
+        QVERIFY(!(sizable & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(sizable & Qt::WindowType_Mask, Qt::Window);
+    }
+
+    void escapePolicy_data()
+    {
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("ignored") << false;
+        QTest::newRow("closes") << true;
+    }
+
+    void escapePolicy()
+    {
+        QFETCH(bool, closes);
+        const WindowDesign design =
+            Design(Border::Fixed, closes ? EscapeKey::Closes : EscapeKey::Ignored,
+                   Placement::CentredOnOwner);
+        ProvaWindow dialog(design, owner_.get());
+        QVERIFY(Show(dialog));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(dialog.isVisible(), !closes);
+        QCOMPARE(dialog.unloads, closes ? 1 : 0);
+    }
+
+    void unloadRunsOnceHoweverTheWindowCloses_data()
+    {
+        QTest::addColumn<QString>("how");
+        for (const char* how : {"close box", "accept", "reject", "never shown", "closed twice"})
+            QTest::newRow(how) << QString::fromLatin1(how);
+    }
+
+    void unloadRunsOnceHoweverTheWindowCloses()
+    {
+        QFETCH(QString, how);
+        ProvaWindow dialog(design_, owner_.get());
+        if (how != QLatin1String("never shown"))
+            QVERIFY(Show(dialog));
+        if (how == QLatin1String("close box") || how == QLatin1String("closed twice"))
+            QVERIFY(dialog.close());
+        else if (how == QLatin1String("accept"))
+            dialog.accept();
+        else if (how == QLatin1String("reject"))
+            dialog.reject();
+        if (how == QLatin1String("closed twice")) {
+            QVERIFY(Show(dialog));
+            dialog.accept();
+        }
+        // The modal showing returns; whatever happened, the window ends unloaded once.
+        dialog.EnsureUnloaded();
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.unloads, 1);
+    }
+
+    void layoutFollowsTheTableAtOneFactor()
+    {
+        ProvaWindow dialog(design_, owner_.get());
+        const double f = dialog.LayoutFactor();
+        QVERIFY(f >= 1.0);
+        for (const LayoutRow& row : kRows) {
+            auto* control = dialog.findChild<QWidget*>(QLatin1String(row.name));
+            QVERIFY(control != nullptr);
+            QCOMPARE(control->geometry(),
+                     QRect(TwipsToPixels(row.left, f), TwipsToPixels(row.top, f),
+                           TwipsToPixels(row.width, f), TwipsToPixels(row.height, f)));
+        }
+        const QSize client(TwipsToPixels(2460, f), TwipsToPixels(1200, f));
+        QCOMPARE(dialog.size(), client);
+        QCOMPARE(dialog.Layout().ClientSize(f), client);
+        QVERIFY(dialog.Layout().Misfits(f).empty());
+    }
+
+    void factorGrowsForAWideFontAndNoFurther()
+    {
+        test::WideFontScope wide;
+        ProvaWindow dialog(design_, owner_.get());
+        const double f = dialog.LayoutFactor();
+        QVERIFY2(f > 1.2, qPrintable(QString::number(f)));
+        QVERIFY(dialog.Layout().Misfits(f).empty());
+        // One measurement per caption finds the smallest factor, not a generous one: a
+        // little less and some caption no longer fits.
+        QVERIFY(!dialog.Layout().Misfits(f - 0.01).empty());
+    }
+
+    void alternateCaptionsFitToo()
+    {
+        const QString longer = QStringLiteral("Nome del materiale scelto");
+        double plain = 0;
+        {
+            ProvaWindow dialog(design_, owner_.get());
+            plain = dialog.LayoutFactor();
+        }
+        ProvaWindow dialog(design_, owner_.get(), longer);
+        const double f = dialog.LayoutFactor();
+        QVERIFY2(f > plain, qPrintable(QStringLiteral("%1 vs %2").arg(f).arg(plain)));
+        QCOMPARE(dialog.lblName->text(), QStringLiteral("Nome"));
+        dialog.lblName->setText(longer);
+        QVERIFY(dialog.Layout().Misfits(f).empty());
+    }
+
+    void centredOnTheScreen()
+    {
+        const WindowDesign design =
+            Design(Border::Fixed, EscapeKey::Ignored, Placement::CentredOnScreen);
+        ProvaWindow dialog(design, owner_.get());
+        const QRect desk = dialog.screen()->availableGeometry();
+        const QPoint offset = dialog.geometry().center() - desk.center();
+        QVERIFY2(offset.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+    }
+};
+
+QTEST_MAIN(ScaffoldTest)
+#include "test_scaffold.moc"

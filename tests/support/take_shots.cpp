@@ -1,0 +1,145 @@
+// Pictures of every window for the documentation, taken as a user would see them: the
+// main window after a calculation, the wire-resistance window in both modes and with
+// its list open, the settings and About windows. Run it on a real display (xvfb-run)
+// with the folder to write to; QT_SCALE_FACTOR=2 gives the high-density pictures.
+//
+//   xvfb-run -a build/dev/bin/take_shots docs
+
+#include <cstdio>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "Controls.h"
+#include "FakePlatform.h"
+#include "app/frmMain.h"
+#include "common/AppState.h"
+#include "common/MemoryRegistry.h"
+#include "common/RegistryAccess.h"
+#include "dialogs/frmAbout.h"
+#include "dialogs/frmCfg.h"
+#include "wire/frmResistivita.h"
+
+using namespace sverzo;
+using sverzo::test::Control;
+
+namespace {
+
+QString g_folder;
+bool g_dense = false;
+
+bool Save(const QPixmap& picture, const QString& name)
+{
+    const QString file = QDir(g_folder).filePath(
+        name + (g_dense ? QStringLiteral("-200.png") : QStringLiteral(".png")));
+    const bool saved = picture.save(file);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(file));
+    return saved;
+}
+
+void Settle(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    (void)QTest::qWaitForWindowExposed(&window);
+    QTest::qWait(150);
+}
+
+void TypeInto(QWidget& window, const char* field, const QString& text)
+{
+    auto* box = Control<QLineEdit>(window, field);
+    box->setFocus();
+    QTest::keyClicks(box, text);
+}
+
+// The window with its open drop-down list, as one picture of the screen around them.
+QPixmap WithPopup(QWidget& window, QComboBox* list)
+{
+    list->showPopup();
+    QWidget* popup = list->view()->window();
+    (void)QTest::qWaitForWindowExposed(popup);
+    QTest::qWait(150);
+    const QRect both = window.frameGeometry().united(popup->frameGeometry());
+    QPixmap picture =
+        window.screen()->grabWindow(0, both.x(), both.y(), both.width(), both.height());
+    list->hidePopup();
+    return picture;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: take_shots FOLDER\n");
+        return 2;
+    }
+    g_folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(g_folder);
+    g_dense = app.devicePixelRatio() > 1.5;
+
+    // The program's folder with the shipped data file, an Italian desktop.
+    QTemporaryDir dir;
+    QFile::copy(QStringLiteral(SVERZO_SHIPPED_DATA), dir.filePath(QStringLiteral("Prog_Data.xml")));
+    QFile(dir.filePath(QStringLiteral("Prog_Data.xml")))
+        .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    test::FakePlatform platform;
+    platform.exeFolder = dir.path();
+    platform.groupSeparator = QStringLiteral(".");
+    MemoryRegistry registry;
+    registry.SetValue(kHkeyCurrentUser, "Control Panel\\International", "sDecimal", ",");
+    SetActiveRegistry(&registry);
+
+    bool ok = true;
+    frmMain main;
+    main.move(40, 40);
+    Settle(main);
+    TypeInto(main, "txtRMis", QStringLiteral("3"));
+    TypeInto(main, "txtP", QStringLiteral("100"));
+    Control<QPushButton>(main, "cmdCalc")->click();
+    QTest::qWait(100);
+    ok &= Save(main.grab(), QStringLiteral("frmMain"));
+
+    {
+        frmResistivita wire(main.Materials(), main, &main);
+        Settle(wire);
+        auto* list = Control<QComboBox>(wire, "cboResistivita");
+        list->setCurrentIndex(0);
+        TypeInto(wire, "txtLunghezza", QStringLiteral("100"));
+        TypeInto(wire, "txtDiametro", QStringLiteral("0.5"));
+        QTest::qWait(100);
+        ok &= Save(wire.grab(), QStringLiteral("frmResistivita-list"));
+        ok &= Save(WithPopup(wire, list), QStringLiteral("frmResistivita-dropdown"));
+        Control<QCheckBox>(wire, "chkElenco")->click();
+        TypeInto(wire, "txtResistivita", QStringLiteral("0.0000011"));
+        QTest::qWait(100);
+        ok &= Save(wire.grab(), QStringLiteral("frmResistivita-typed"));
+        wire.close();
+    }
+    {
+        frmCfg cfg(main, &main);
+        cfg.SetCfgData(2, true);
+        Settle(cfg);
+        ok &= Save(cfg.grab(), QStringLiteral("frmCfg"));
+        cfg.close();
+    }
+    {
+        frmAbout about(&main);
+        Settle(about);
+        ok &= Save(about.grab(), QStringLiteral("frmAbout"));
+        about.close();
+    }
+    SetActiveRegistry(nullptr);
+    return ok ? 0 : 1;
+}
