@@ -18,6 +18,7 @@
 #include "common/NumberConv.h"
 #include "common/Platform.h"
 #include "common/widgets/Artwork.h"
+#include "common/widgets/Controls.h"
 #include "common/widgets/NumericField.h"
 #include "sizing/HeatingChart.h"
 
@@ -40,43 +41,22 @@ constexpr int kGaugePlaces = 3;
 constexpr double kTypicalLow = 0.16;
 constexpr double kTypicalHigh = 0.59;
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption,
-                  Qt::Alignment horizontal = Qt::AlignLeft)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setAlignment(horizontal | Qt::AlignVCenter);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 QLineEdit* MakeInput(QWidget* parent, const char* name)
 {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
+    QLineEdit* box = MakeTextBox(parent, name);
     NumericField::Attach(box);
     return box;
 }
 
 QLineEdit* MakeResult(QWidget* parent, const char* name)
 {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
+    QLineEdit* box = MakeTextBox(parent, name);
     box->setReadOnly(true);
     QPalette palette = box->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, QPalette::Base, kResultBackground);
     box->setPalette(palette);
     return box;
-}
-
-// A screen reader announces the field by the label before it and its unit.
-void Announce(QLabel* label, QWidget* field, QLabel* unit = nullptr)
-{
-    label->setBuddy(field);
-    field->setAccessibleName(label->text());
-    if (unit != nullptr)
-        field->setAccessibleDescription(unit->text());
 }
 
 // A result as every result of the program is shown: lDec places, half to even.
@@ -136,17 +116,9 @@ constexpr WindowDesign kDesign{
     "frmDimensionamento", "Dimensionamento filo",    Border::Fixed,
     EscapeKey::Ignored,   Placement::CentredOnOwner, {12165, 6060, kRows}};
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
-
 QComboBox* MakeList(QWidget* parent, const char* name)
 {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QLatin1String(name));
+    QComboBox* list = Named(new QComboBox(parent), name);
     list->setEditable(false);
     return list;
 }
@@ -272,15 +244,15 @@ frmDimensionamento::Ui::Ui(QDialog* d)
 
     Announce(lblLega, cboLega);
     Announce(lblCalibro, cboCalibro);
-    Announce(lblDiametro, txtDiametro, lblMm);
-    Announce(lblLunghezza, txtLunghezza, lblCm);
-    Announce(lblTempFilo, txtTempFilo, lblGradiFilo);
-    Announce(lblTempAmb, txtTempAmb, lblGradiAmb);
-    Announce(lblCorrente, txtCorrente, lblA);
-    Announce(lblResCaldo, txtResCaldo, lblOhm);
-    Announce(lblTensione, txtTensione, lblV);
-    Announce(lblPotenza, txtPotenza, lblW);
-    Announce(lblPotCm, txtPotCm, lblWcm);
+    Announce(lblDiametro, txtDiametro, lblMm->text());
+    Announce(lblLunghezza, txtLunghezza, lblCm->text());
+    Announce(lblTempFilo, txtTempFilo, lblGradiFilo->text());
+    Announce(lblTempAmb, txtTempAmb, lblGradiAmb->text());
+    Announce(lblCorrente, txtCorrente, lblA->text());
+    Announce(lblResCaldo, txtResCaldo, lblOhm->text());
+    Announce(lblTensione, txtTensione, lblV->text());
+    Announce(lblPotenza, txtPotenza, lblW->text());
+    Announce(lblPotCm, txtPotCm, lblWcm->text());
     Announce(lblTrasf, txtTrasf);
 
     // The inputs in reading order, the buttons, then the results for a screen reader.
