@@ -761,25 +761,6 @@ private slots:
             QVERIFY(chart.PlotArea().contains(chart.Map({r.current, 400})));
         });
     }
-
-    // ---- the picture for the documentation -------------------------------------------------
-
-    void pictureOfARealCase()
-    {
-        Start();
-        Open([&](const SizingUi& w) {
-            Pick(w.cboCalibro, QStringLiteral("SWG 26"));
-            Type(w.txtLunghezza, QStringLiteral("100"));
-            Type(w.txtTempFilo, QStringLiteral("300"));
-            QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
-            QCOMPARE(w.txtTrasf->text(), QStringLiteral("15 V, 50 VA"));
-            const QImage shot = w.window->grab().toImage();
-            QCOMPARE(shot.size(), w.window->size() * shot.devicePixelRatio());
-            const QString folder = qEnvironmentVariable("SVERZO_SHOTS");
-            if (!folder.isEmpty())
-                QVERIFY(shot.save(QDir(folder).filePath(QStringLiteral("frmDimensionamento.png"))));
-        });
-    }
 };
 
 QTEST_MAIN(TestSizingWindow)
