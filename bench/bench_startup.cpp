@@ -7,10 +7,13 @@
 //   xvfb-run -a bench_startup --benchmark_repetitions=15
 //       --benchmark_enable_random_interleaving=true --benchmark_out=startup.json
 //   bench/ratios.py startup.json Startup/sverzo Startup/bare_qt_window_with_text
+//
+// --also=NAME adds another program of the same folder to the run.
 
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <signal.h>
 #include <spawn.h>
@@ -107,6 +110,27 @@ BENCHMARK_CAPTURE(Startup, sverzo, "sverzo", nullptr)
 
 int main(int argc, char** argv)
 {
+    // --also=NAME times one more program from the same folder (another build of the
+    // program, for a before-and-after in the same run).
+    std::vector<std::string> also;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.rfind("--also=", 0) == 0)
+            also.push_back(argument.substr(7));
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    for (const std::string& name : also) {
+        benchmark::RegisterBenchmark(
+            ("Startup/" + name).c_str(),
+            [name](benchmark::State& state) { Startup(state, name.c_str(), nullptr); })
+            ->UseManualTime()
+            ->Iterations(5)
+            ->Unit(benchmark::kMillisecond);
+    }
+
     char self[4096] = {};
     const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
     g_folder = std::string(self, n > 0 ? static_cast<size_t>(n) : 0);

@@ -93,9 +93,8 @@ constexpr int kMsgWarning = 48;                                  // exclamation 
 const QString kFormula1x = QStringLiteral(":/icons/formula-67x42.png");
 const QString kFormula2x = QStringLiteral(":/icons/formula-134x84.png");
 
-// The list drops down below the box and sizes itself by its first rows, as a drop-down
-// list on the desktop the program comes from does; a menu-like popup would measure every
-// entry of a long list each time it opens.
+// The list drops down below its box and sizes itself by its first rows; a menu-like
+// popup over the box would measure every entry of a long list each time it opens.
 class DropDownStyle : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

@@ -147,8 +147,8 @@ inline void CheckLayoutAsDesigned(const QWidget& window, const std::vector<TwipR
         QCOMPARE(row.width, e.width);
         QCOMPARE(row.height, e.height);
         QCOMPARE(e.control->geometry(),
-                 QRect(TwipsToPixels(e.left, f), TwipsToPixels(e.top, f),
-                       TwipsToPixels(e.width, f), TwipsToPixels(e.height, f)));
+                 QRect(TwipsToPixels(e.left, f), TwipsToPixels(e.top, f), TwipsToPixels(e.width, f),
+                       TwipsToPixels(e.height, f)));
     }
     const QSize client(TwipsToPixels(clientWidth, f), TwipsToPixels(clientHeight, f));
     QCOMPARE(window.size(), client);

@@ -48,6 +48,8 @@ enum class EscapeKey { Ignored, Closes };
 // on the screen.
 enum class Placement { SystemDefault, CentredOnOwner, CentredOnScreen };
 
+// A window as drawn. Designs are constants: the rows a design's table points at must
+// outlive every window built from it (a constexpr array beside the window does).
 struct WindowDesign {
     const char* objectName;
     const char* caption; // UTF-8
@@ -97,7 +99,7 @@ private:
     void PrepareLayout();
     void CentreOnScreen();
 
-    const WindowDesign& design_;
+    const WindowDesign design_;
     std::unique_ptr<TwipLayout> layout_;
     double factor_ = 1.0;
     bool unloaded_ = false;
