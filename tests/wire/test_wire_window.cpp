@@ -1,6 +1,7 @@
 // The wire-resistance window: its layout, its opening, the mode switch and the
 // calculation, driven through the real window with every question scripted.
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -333,6 +334,47 @@ private slots:
             QCOMPARE(Ui(w).txtResistivita->text(), QStringLiteral("0,5"));
         });
         QVERIFY(f_.fake->msgBoxes.empty());
+    }
+
+    void openListIsWideEnoughForEveryName_data()
+    {
+        QTest::addColumn<int>("extra");
+        QTest::newRow("the fixture's three and a long name") << 0;
+        QTest::newRow("and 2,000 more, all shorter") << 2000;
+    }
+
+    void openListIsWideEnoughForEveryName()
+    {
+        QFETCH(int, extra);
+        Entries entries = ThreeMaterials();
+        const QString longest = QStringLiteral("Lega_speciale.nichel_cromo_per_polistirolo");
+        entries.insert(entries.begin() + 1, {longest, QStringLiteral("0.0000012")});
+        for (int i = 0; i < extra; ++i)
+            entries.push_back({QStringLiteral("M%1").arg(i), QStringLiteral("0.000001")});
+        f_.WriteDataFile(entries);
+        f_.Open([&](frmResistivita& w) {
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QComboBox* list = Ui(w).cboResistivita;
+            QCOMPARE(list->count(), int(entries.size()));
+            QCOMPARE(list->itemText(1),
+                     QStringLiteral("Lega_speciale,nichel_cromo_per_polistirolo"));
+            QCOMPARE(list->itemText(list->count() - 1), entries.back().first);
+            list->showPopup();
+            QWidget* popup = list->view()->window();
+            QVERIFY(QTest::qWaitForWindowExposed(popup));
+            const int text = list->view()->fontMetrics().horizontalAdvance(list->itemText(1));
+            QVERIFY2(
+                list->view()->viewport()->width() >= text,
+                qPrintable(
+                    QStringLiteral("%1 < %2").arg(list->view()->viewport()->width()).arg(text)));
+            // The box itself keeps its place in the layout, however long the names.
+            QCOMPARE(list->width(), TwipsToPixels(1425, w.LayoutFactor()));
+            list->hidePopup();
+            // Picking an entry selects that row of the table.
+            list->setCurrentIndex(1);
+            QCOMPARE(list->currentText(),
+                     QStringLiteral("Lega_speciale,nichel_cromo_per_polistirolo"));
+        });
     }
 
     void modeFollowsTheBoxHoweverItChanges_data()

@@ -135,15 +135,16 @@ bool Fits(Need need, QSize size)
     return need.width <= size.width() && need.height <= size.height();
 }
 
-// The factor at which a span of twips rounds to at least `pixels`: half a pixel of
-// slack covers the rounding to the nearest pixel.
+// The smallest factor at which a span of twips rounds to at least `pixels`: the span
+// rounds to the nearest pixel, so it needs to reach half a pixel less (and a hair more,
+// against the rounding of the division itself).
 double FactorFor(int pixels, int twips)
 {
     if (pixels <= 0)
         return 0.0;
     if (twips <= 0)
         return kMaxFactor;
-    return kTwipsPerPixel * (pixels + 0.5) / twips;
+    return kTwipsPerPixel * (pixels - 0.5 + 1e-6) / twips;
 }
 
 } // namespace
