@@ -26,6 +26,7 @@
 #include "datafile/Xml_Function.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmCfg.h"
+#include "sizing/frmDimensionamento.h"
 #include "wire/frmResistivita.h"
 
 namespace sverzo {
@@ -147,6 +148,7 @@ struct frmMain::Ui {
     QMenu* mnuTools = nullptr;
     QAction* mnuCalcR = nullptr;
     QAction* mnuCgf = nullptr;
+    QAction* mnuDimensionamento = nullptr;
     QAction* mnuAbout = nullptr;
 };
 
@@ -238,6 +240,9 @@ void frmMain::CreateMenu()
     ui_->mnuCgf = MakeEntry("mnuCgf", QStringLiteral("Configurazione"), ui_->mnuTools);
     ui_->mnuTools->addAction(ui_->mnuCalcR);
     ui_->mnuTools->addAction(ui_->mnuCgf);
+    ui_->mnuDimensionamento =
+        MakeEntry("mnuDimensionamento", QStringLiteral("Dimensionamento filo"), ui_->mnuTools);
+    ui_->mnuTools->addAction(ui_->mnuDimensionamento);
 
     // A top-level entry without sub-entries: choosing it opens the window at once.
     ui_->mnuAbout = MakeEntry("mnuAbout", QStringLiteral("About"), bar);
@@ -251,6 +256,7 @@ void frmMain::ConnectHandlers()
     connect(ui_->mnuExit, &QAction::triggered, this, &frmMain::cmdExit_Click);
     connect(ui_->mnuCalcR, &QAction::triggered, this, &frmMain::mnuCalcR_Click);
     connect(ui_->mnuCgf, &QAction::triggered, this, &frmMain::mnuCgf_Click);
+    connect(ui_->mnuDimensionamento, &QAction::triggered, this, &frmMain::mnuDimensionamento_Click);
     connect(ui_->mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
 
     // A main window has no default button of its own. One window-wide shortcut per
@@ -348,6 +354,13 @@ void frmMain::mnuCgf_Click()
     frmCfg cfg(*this, this);
     cfg.SetCfgData(App().lDec, App().bLog);
     Platform().ShowModal(cfg);
+}
+
+void frmMain::mnuDimensionamento_Click()
+{
+    // Built when chosen and gone once closed: nothing of it weighs on the start-up.
+    frmDimensionamento sizing(*this, this);
+    Platform().ShowModal(sizing);
 }
 
 void frmMain::mnuAbout_Click()

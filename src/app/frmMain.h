@@ -40,6 +40,7 @@ public:
     void cmdExit_Click();
     void mnuCalcR_Click();
     void mnuCgf_Click();
+    void mnuDimensionamento_Click();
     void mnuAbout_Click();
 
     // The window's design (caption, frame, layout table with its client area).

@@ -883,11 +883,13 @@ private slots:
         QCOMPARE(file[0], ui().mnuExit);
         QCOMPARE(file[0]->text(), QStringLiteral("Exit"));
         const QList<QAction*> tools = ui().mnuTools->actions();
-        QCOMPARE(tools.size(), 2);
+        QCOMPARE(tools.size(), 3);
         QCOMPARE(tools[0], ui().mnuCalcR);
         QCOMPARE(tools[0]->text(), QStringLiteral("Calcola Resistenza"));
         QCOMPARE(tools[1], ui().mnuCgf);
         QCOMPARE(tools[1]->text(), QStringLiteral("Configurazione"));
+        QCOMPARE(tools[2]->objectName(), QStringLiteral("mnuDimensionamento"));
+        QCOMPARE(tools[2]->text(), QStringLiteral("Dimensionamento filo"));
 
         for (QAction* a : top + file + tools) {
             QVERIFY2(!a->text().contains(QLatin1Char('&')), qPrintable(a->text()));
@@ -908,6 +910,8 @@ private slots:
                                         << "frmCfg";
         QTest::newRow("About") << "mnuAbout"
                                << "frmAbout";
+        QTest::newRow("Dimensionamento filo") << "mnuDimensionamento"
+                                              << "frmDimensionamento";
     }
 
     void menuOpensTheOtherWindowsModally()

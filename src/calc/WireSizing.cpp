@@ -1,0 +1,226 @@
+#include "calc/WireSizing.h"
+
+#include "calc/DryAir.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace sverzo {
+
+namespace {
+
+// Churchill and Chu give their horizontal-cylinder correlation for Ra up to 1e12.
+constexpr double kMaxRayleigh = 1e12;
+
+double Kelvin(double celsius)
+{
+    return celsius + kZeroCelsius;
+}
+
+double CrossSection(double diameterM)
+{
+    return std::numbers::pi * diameterM * diameterM / 4.0;
+}
+
+double ResistancePerMetre(const Alloy& alloy, double diameterM, double celsius)
+{
+    return alloy.rho20 * (1.0 + alloy.alpha * (celsius - kReferenceCelsius)) /
+           CrossSection(diameterM);
+}
+
+double ReadField(const QString& text, const NumberNotation& notation, const QString& missing,
+                 const QString& notANumber)
+{
+    if (text.isEmpty())
+        throw InputError(missing);
+    try {
+        return TextToDouble(text, notation);
+    } catch (const Failure&) {
+        throw InputError(notANumber);
+    }
+}
+
+void RequireFinite(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
+            throw Failure(QStringLiteral("Valori fuori dal campo del calcolo"));
+}
+
+} // namespace
+
+const std::vector<Alloy>& Alloys()
+{
+    static const std::vector<Alloy> alloys = {
+        {QStringLiteral("NiCr 80/20"), 1.08e-6, 0.00009, 0.75, 1175},
+        {QStringLiteral("NiCr 60/15"), 1.12e-6, 0.00015, 0.75, 1010},
+        {QStringLiteral("FeCrAl"), 1.45e-6, 0.00004, 0.70, 1300},
+        {QStringLiteral("Inox AISI 304"), 7.2e-7, 0.00094, 0.50, 800},
+    };
+    return alloys;
+}
+
+const Alloy& AlloyAt(std::size_t index)
+{
+    if (index >= Alloys().size())
+        throw Failure(QStringLiteral("Lega non prevista: %1").arg(index));
+    return Alloys()[index];
+}
+
+double ResistanceAt(const Alloy& alloy, double lengthM, double diameterM, double celsius)
+{
+    return ResistancePerMetre(alloy, diameterM, celsius) * lengthM;
+}
+
+double ConvectionCoefficient(double diameterM, double wireCelsius, double ambientCelsius)
+{
+    const double wireK = Kelvin(wireCelsius);
+    const double ambientK = Kelvin(ambientCelsius);
+    const double filmK = (wireK + ambientK) / 2.0;
+    const AirProperties air = DryAir(filmK);
+    const double diffusivity = air.kinematicViscosity / air.prandtl;
+    // An ideal gas expands by 1/T per kelvin, taken at the film temperature.
+    const double beta = 1.0 / filmK;
+    const double rayleigh = kStandardGravity * beta * std::abs(wireK - ambientK) * diameterM *
+                            diameterM * diameterM / (air.kinematicViscosity * diffusivity);
+    if (!(rayleigh <= kMaxRayleigh))
+        throw Failure(QStringLiteral("Diametro fuori dal campo della convezione naturale"));
+    const double prandtlTerm =
+        std::pow(1.0 + std::pow(0.559 / air.prandtl, 9.0 / 16.0), 8.0 / 27.0);
+    const double root = 0.60 + 0.387 * std::pow(rayleigh, 1.0 / 6.0) / prandtlTerm;
+    const double nusselt = root * root;
+    return nusselt * air.conductivity / diameterM;
+}
+
+double HeatLossPerMetre(const Alloy& alloy, double diameterM, double wireCelsius,
+                        double ambientCelsius)
+{
+    const double wireK = Kelvin(wireCelsius);
+    const double ambientK = Kelvin(ambientCelsius);
+    const double convection =
+        ConvectionCoefficient(diameterM, wireCelsius, ambientCelsius) * (wireK - ambientK);
+    const double radiation =
+        alloy.emissivity * kStefanBoltzmann *
+        (wireK * wireK * wireK * wireK - ambientK * ambientK * ambientK * ambientK);
+    return std::numbers::pi * diameterM * (convection + radiation);
+}
+
+double CurrentForTemperature(const Alloy& alloy, double diameterM, double wireCelsius,
+                             double ambientCelsius)
+{
+    const double loss = HeatLossPerMetre(alloy, diameterM, wireCelsius, ambientCelsius);
+    if (loss <= 0.0)
+        return 0.0;
+    return std::sqrt(loss / ResistancePerMetre(alloy, diameterM, wireCelsius));
+}
+
+double TemperatureForCurrent(const Alloy& alloy, double diameterM, double ambientCelsius,
+                             double amps)
+{
+    if (!(amps > 0.0))
+        return ambientCelsius;
+    double low = ambientCelsius;
+    double high = alloy.maxCelsius;
+    const auto excess = [&](double celsius) {
+        return CurrentForTemperature(alloy, diameterM, celsius, ambientCelsius) - amps;
+    };
+    if (excess(high) < 0.0)
+        throw Failure(QStringLiteral("Corrente oltre il massimo della lega"));
+    // The current needed rises with the temperature, so the root stays bracketed by
+    // [low, high]; halving it a fixed number of times always ends, well past 1e-9 K.
+    for (int i = 0; i < 100 && high - low > 1e-9; ++i) {
+        const double mid = low + (high - low) / 2.0;
+        if (excess(mid) < 0.0)
+            low = mid;
+        else
+            high = mid;
+    }
+    return low + (high - low) / 2.0;
+}
+
+WireCase ReadWireCase(const WireTexts& texts, const NumberNotation& notation)
+{
+    WireCase wire;
+    wire.alloy = texts.alloy;
+    wire.diameterMm = ReadField(texts.diameter, notation,
+                                QStringLiteral("Attenzione, diametro filo non inserito."),
+                                QStringLiteral("Attenzione, il diametro non è un numero."));
+    wire.lengthCm = ReadField(texts.length, notation,
+                              QStringLiteral("Attenzione, lunghezza filo non inserita."),
+                              QStringLiteral("Attenzione, la lunghezza non è un numero."));
+    wire.wireCelsius =
+        ReadField(texts.wireTemperature, notation,
+                  QStringLiteral("Attenzione, temperatura filo non inserita."),
+                  QStringLiteral("Attenzione, la temperatura del filo non è un numero."));
+    wire.ambientCelsius =
+        ReadField(texts.ambientTemperature, notation,
+                  QStringLiteral("Attenzione, temperatura ambiente non inserita."),
+                  QStringLiteral("Attenzione, la temperatura ambiente non è un numero."));
+    return wire;
+}
+
+void CheckWireCase(const WireCase& wire)
+{
+    const Alloy& alloy = AlloyAt(wire.alloy);
+    if (!(wire.diameterMm > 0.0))
+        throw InputError(QStringLiteral("Attenzione, il diametro deve essere maggiore di zero."));
+    if (!(wire.lengthCm > 0.0))
+        throw InputError(QStringLiteral("Attenzione, la lunghezza deve essere maggiore di zero."));
+    if (!(wire.ambientCelsius >= kAmbientMinCelsius && wire.ambientCelsius <= kAmbientMaxCelsius))
+        throw InputError(
+            QStringLiteral("Attenzione, la temperatura ambiente deve essere tra %1 e %2 °C.")
+                .arg(IntToText(kAmbientMinCelsius), IntToText(kAmbientMaxCelsius)));
+    if (!(wire.wireCelsius > wire.ambientCelsius))
+        throw InputError(
+            QStringLiteral("Attenzione, la temperatura del filo deve superare quella ambiente."));
+    if (wire.wireCelsius > alloy.maxCelsius)
+        throw InputError(QStringLiteral("Temperatura oltre il massimo della lega (%1 °C).")
+                             .arg(IntToText(alloy.maxCelsius)));
+}
+
+SizingResult SizeWire(const WireCase& wire)
+{
+    CheckWireCase(wire);
+    const Alloy& alloy = AlloyAt(wire.alloy);
+    const double diameterM = wire.diameterMm / 1000.0;
+    const double lengthM = wire.lengthCm / 100.0;
+    RequireFinite({diameterM, lengthM, CrossSection(diameterM)});
+    if (!(CrossSection(diameterM) > 0.0))
+        throw Failure(QStringLiteral("Valori fuori dal campo del calcolo"));
+
+    SizingResult r{};
+    r.current = CurrentForTemperature(alloy, diameterM, wire.wireCelsius, wire.ambientCelsius);
+    r.hotResistance = ResistanceAt(alloy, lengthM, diameterM, wire.wireCelsius);
+    r.voltage = r.current * r.hotResistance;
+    r.power = r.current * r.current * r.hotResistance;
+    r.powerPerCm = r.power / wire.lengthCm;
+    RequireFinite({r.current, r.hotResistance, r.voltage, r.power, r.powerPerCm});
+    return r;
+}
+
+double ChartTopCelsius(const Alloy& alloy)
+{
+    return std::min<double>(alloy.maxCelsius, kChartTopCelsius);
+}
+
+std::vector<CurvePoint> HeatingCurve(const WireCase& wire, int points)
+{
+    const Alloy& alloy = AlloyAt(wire.alloy);
+    const double diameterM = wire.diameterMm / 1000.0;
+    const double bottom = wire.ambientCelsius;
+    const double top = std::max(ChartTopCelsius(alloy), wire.wireCelsius);
+    points = std::max(points, 2);
+    std::vector<CurvePoint> curve;
+    curve.reserve(static_cast<std::size_t>(points));
+    for (int i = 0; i < points; ++i) {
+        // The last point is the top itself, not a sum that rounding leaves short of it.
+        const double u = static_cast<double>(i) / (points - 1);
+        const double celsius = i == points - 1 ? top : bottom + (top - bottom) * u * u;
+        curve.push_back(
+            {CurrentForTemperature(alloy, diameterM, celsius, wire.ambientCelsius), celsius});
+    }
+    return curve;
+}
+
+} // namespace sverzo

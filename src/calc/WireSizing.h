@@ -1,0 +1,135 @@
+#pragma once
+
+// Sizing a cutting wire from the temperature it must reach: a straight horizontal
+// wire in still air, heated by its current, holds its temperature when the Joule heat
+// per metre equals what it loses by free convection and by radiation,
+//
+//   I^2 R'(T) = pi d [ h (T - Ta) + eps sigma (T^4 - Ta^4) ],
+//
+// with R'(T) = rho20 (1 + alpha (T - 20 C)) / (pi d^2 / 4), h from the Churchill-Chu
+// correlation for a horizontal cylinder and the air's properties at the film
+// temperature (T + Ta) / 2. For a given temperature the balance gives the current
+// directly; the temperature for a given current is found by bisection.
+
+#include <cstddef>
+#include <vector>
+
+#include <QString>
+
+#include "common/Failure.h"
+#include "common/NumberConv.h"
+
+namespace sverzo {
+
+constexpr double kStefanBoltzmann = 5.670374419e-8; // W / (m^2 K^4)
+constexpr double kStandardGravity = 9.80665;        // m / s^2
+constexpr double kZeroCelsius = 273.15;             // K
+constexpr double kReferenceCelsius = 20.0;          // where rho20 is given
+
+// The ambient temperatures the air table covers with room to spare for the film.
+constexpr int kAmbientMinCelsius = -40;
+constexpr int kAmbientMaxCelsius = 60;
+
+// The chart stops at the alloy's maximum or here, whichever is lower.
+constexpr double kChartTopCelsius = 600.0;
+
+// A resistance alloy: resistivity at 20 C, mean temperature coefficient from 20 C,
+// emissivity of its oxidised surface, highest service temperature.
+struct Alloy {
+    QString name;
+    double rho20;      // ohm m
+    double alpha;      // 1 / K
+    double emissivity; // dimensionless
+    int maxCelsius;
+};
+
+// The alloys on offer, "NiCr 80/20" first.
+const std::vector<Alloy>& Alloys();
+
+// The alloy at a position of Alloys(); throws Failure when there is none.
+const Alloy& AlloyAt(std::size_t index);
+
+// Resistance in ohm of a wire of that length and diameter (metres) at a temperature.
+double ResistanceAt(const Alloy& alloy, double lengthM, double diameterM, double celsius);
+
+// Free-convection coefficient in W / (m^2 K) around a horizontal cylinder (Churchill-
+// Chu); throws Failure when the Rayleigh number leaves the correlation's range.
+double ConvectionCoefficient(double diameterM, double wireCelsius, double ambientCelsius);
+
+// Heat the wire loses per metre (W / m) at a temperature, by convection and radiation.
+double HeatLossPerMetre(const Alloy& alloy, double diameterM, double wireCelsius,
+                        double ambientCelsius);
+
+// The current (A) that holds the wire at a temperature; 0 at the ambient temperature.
+double CurrentForTemperature(const Alloy& alloy, double diameterM, double wireCelsius,
+                             double ambientCelsius);
+
+// The temperature (C) a current holds the wire at, found by bisection between the
+// ambient temperature and the alloy's maximum; throws Failure when the current would
+// drive it past the maximum.
+double TemperatureForCurrent(const Alloy& alloy, double diameterM, double ambientCelsius,
+                             double amps);
+
+// A refused input, with the message the user is shown.
+class InputError : public Failure {
+public:
+    using Failure::Failure;
+};
+
+// The inputs of one sizing, in the window's units.
+struct WireCase {
+    std::size_t alloy = 0;
+    double diameterMm = 0.0;
+    double lengthCm = 0.0;
+    double wireCelsius = 0.0;
+    double ambientCelsius = 0.0;
+};
+
+// The same inputs as the user typed them.
+struct WireTexts {
+    std::size_t alloy = 0;
+    QString diameter;
+    QString length;
+    QString wireTemperature;
+    QString ambientTemperature;
+};
+
+// Converts the typed inputs; throws InputError for an empty field or a text that is no
+// number in the notation, field by field in the window's order.
+WireCase ReadWireCase(const WireTexts& texts, const NumberNotation& notation);
+
+// Throws InputError for a diameter or length not above zero, an ambient temperature
+// outside the air table's range, or a wire temperature not above the ambient one or
+// above the alloy's maximum.
+void CheckWireCase(const WireCase& wire);
+
+// What one sizing gives, unrounded.
+struct SizingResult {
+    double current;       // A
+    double hotResistance; // ohm, at the wire's temperature
+    double voltage;       // V
+    double power;         // W
+    double powerPerCm;    // W / cm
+};
+
+// Checks the case (CheckWireCase) and solves the balance for it; throws Failure when a
+// figure would leave the range of the model or of a double.
+SizingResult SizeWire(const WireCase& wire);
+
+// One point of the heating curve.
+struct CurvePoint {
+    double currentA;
+    double celsius;
+};
+
+// The highest temperature the chart shows for an alloy.
+double ChartTopCelsius(const Alloy& alloy);
+
+// The balance solved at `points` (at least 2) temperatures from the ambient one to
+// ChartTopCelsius, or to the wire's temperature when that is higher so that the computed
+// point always lies on the curve; in rising order. The temperatures crowd towards the
+// ambient one (T = Ta + (top - Ta) u^2, u evenly spread), where the current climbs as
+// the square root of the temperature rise. The length plays no part.
+std::vector<CurvePoint> HeatingCurve(const WireCase& wire, int points);
+
+} // namespace sverzo

@@ -1,0 +1,238 @@
+#include "sizing/HeatingChart.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFontMetricsF>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "common/AppState.h"
+#include "common/NumberConv.h"
+
+namespace sverzo {
+
+namespace {
+
+const QString kCurrentAxis = QStringLiteral("Corrente (A)");
+const QString kCelsiusAxis = QStringLiteral("Temperatura filo (°C)");
+// Room between the text and the lines, in logical pixels.
+constexpr double kGap = 4.0;
+
+// A tick's figure, with as many decimals as its step needs (0,25 needs two) and the
+// user's separator.
+QString TickText(double value, double step)
+{
+    int places = 0;
+    while (places < 6) {
+        const double scaled = step * std::pow(10.0, places);
+        if (std::abs(scaled - std::round(scaled)) < 1e-6 * scaled)
+            break;
+        ++places;
+    }
+    return DoubleToText(RoundHalfEven(value, places));
+}
+
+// The multiples of the step from `from` to `to`, counted so that no sum drifts past
+// the end.
+std::vector<double> Ticks(double from, double to, double step)
+{
+    std::vector<double> ticks;
+    const double first = std::ceil(from / step - 1e-9);
+    const int count = static_cast<int>(std::floor(to / step + 1e-9) - first);
+    for (int i = 0; i <= count; ++i)
+        ticks.push_back((first + i) * step);
+    return ticks;
+}
+
+} // namespace
+
+HeatingChart::HeatingChart(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("picGrafico"));
+    setAccessibleName(QStringLiteral("Grafico temperatura filo - corrente"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    UpdateDescription();
+}
+
+QColor HeatingChart::PointColor()
+{
+    return QColor(200, 30, 30);
+}
+
+QString HeatingChart::Figure(double value)
+{
+    return DoubleToText(RoundHalfEven(value, std::max(App().lDec, 0)));
+}
+
+double HeatingChart::NiceStep(double span, int parts)
+{
+    if (!(span > 0.0) || !std::isfinite(span))
+        return 1.0;
+    const double raw = span / std::max(parts, 1);
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double factor : {1.0, 2.0, 2.5, 5.0}) {
+        if (factor * power >= raw * (1.0 - 1e-9))
+            return factor * power;
+    }
+    return 10.0 * power;
+}
+
+void HeatingChart::SetCurve(std::vector<CurvePoint> curve, CurvePoint point)
+{
+    curve_ = std::move(curve);
+    point_ = point;
+    double topCurrent = point.currentA;
+    double bottom = point.celsius;
+    double top = point.celsius;
+    for (const CurvePoint& p : curve_) {
+        topCurrent = std::max(topCurrent, p.currentA);
+        bottom = std::min(bottom, p.celsius);
+        top = std::max(top, p.celsius);
+    }
+    currentStep_ = NiceStep(topCurrent, 5);
+    currentMax_ =
+        std::max(currentStep_, std::ceil(topCurrent / currentStep_ - 1e-9) * currentStep_);
+    celsiusStep_ = NiceStep(top - bottom, 6);
+    // The ends sit on half steps, so that little of the plot lies below the ambient
+    // temperature, and the top keeps a quarter step or more of room over the highest point.
+    const double half = celsiusStep_ / 2;
+    celsiusMin_ = std::floor(bottom / half + 1e-9) * half;
+    celsiusMax_ = std::ceil(top / half - 1e-9) * half;
+    if (celsiusMax_ - top < half / 2)
+        celsiusMax_ += half;
+    UpdateDescription();
+    update();
+}
+
+void HeatingChart::Clear()
+{
+    curve_.clear();
+    point_ = {0.0, 0.0};
+    currentMax_ = 1.0;
+    currentStep_ = 0.2;
+    celsiusMin_ = 0.0;
+    celsiusMax_ = 600.0;
+    celsiusStep_ = 100.0;
+    UpdateDescription();
+    update();
+}
+
+void HeatingChart::UpdateDescription()
+{
+    if (curve_.empty()) {
+        setAccessibleDescription(QStringLiteral("Nessun calcolo: premere Calc."));
+        return;
+    }
+    setAccessibleDescription(QStringLiteral("Temperatura del filo in funzione della corrente, "
+                                            "da %1 a %2 °C; punto calcolato: %3 A a %4 °C.")
+                                 .arg(Figure(curve_.front().celsius), Figure(curve_.back().celsius),
+                                      Figure(point_.currentA), Figure(point_.celsius)));
+}
+
+QRectF HeatingChart::PlotArea() const
+{
+    const QFontMetricsF fm(font());
+    double widest = 0.0;
+    for (double t : Ticks(celsiusMin_, celsiusMax_, celsiusStep_))
+        widest = std::max(widest, fm.horizontalAdvance(TickText(t, celsiusStep_)));
+    const double left = kGap + fm.height() + kGap + widest + kGap;
+    const double right = kGap + fm.horizontalAdvance(TickText(currentMax_, currentStep_)) / 2;
+    const double top = kGap + fm.height() / 2;
+    const double bottom = kGap + fm.height() + kGap + fm.height() + kGap;
+    return QRectF(left, top, std::max(1.0, width() - left - right),
+                  std::max(1.0, height() - top - bottom));
+}
+
+QPointF HeatingChart::Map(const CurvePoint& p) const
+{
+    const QRectF area = PlotArea();
+    const double x = area.left() + area.width() * p.currentA / currentMax_;
+    const double y =
+        area.bottom() - area.height() * (p.celsius - celsiusMin_) / (celsiusMax_ - celsiusMin_);
+    return {x, y};
+}
+
+void HeatingChart::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    const QRectF area = PlotArea();
+    const QFontMetricsF fm(font());
+    const QColor ink = palette().color(QPalette::Text);
+    const QColor grid = palette().color(QPalette::Mid).lighter(140);
+
+    // Grid and tick labels.
+    for (double t : Ticks(celsiusMin_, celsiusMax_, celsiusStep_)) {
+        const double y = Map({0.0, t}).y();
+        painter.setPen(QPen(grid, 1.0));
+        painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+        painter.setPen(ink);
+        const QString label = TickText(t, celsiusStep_);
+        painter.drawText(QRectF(0, y - fm.height() / 2, area.left() - kGap, fm.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, label);
+    }
+    for (double a : Ticks(0.0, currentMax_, currentStep_)) {
+        const double x = Map({a, celsiusMin_}).x();
+        painter.setPen(QPen(grid, 1.0));
+        painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+        painter.setPen(ink);
+        const QString label = TickText(a, currentStep_);
+        const double w = fm.horizontalAdvance(label);
+        painter.drawText(QRectF(x - w / 2 - 1, area.bottom() + kGap, w + 2, fm.height()),
+                         Qt::AlignCenter, label);
+    }
+
+    // Axes and their names with units.
+    painter.setPen(QPen(ink, 1.0));
+    painter.drawLine(area.bottomLeft(), area.bottomRight());
+    painter.drawLine(area.bottomLeft(), area.topLeft());
+    painter.drawText(
+        QRectF(area.left(), area.bottom() + kGap + fm.height() + kGap, area.width(), fm.height()),
+        Qt::AlignCenter, kCurrentAxis);
+    painter.save();
+    painter.translate(kGap, area.center().y());
+    painter.rotate(-90);
+    painter.drawText(QRectF(-area.height() / 2, 0, area.height(), fm.height()), Qt::AlignCenter,
+                     kCelsiusAxis);
+    painter.restore();
+
+    if (curve_.empty())
+        return;
+
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setClipRect(area.adjusted(-1, -1, 1, 1));
+    QPainterPath path;
+    path.moveTo(Map(curve_.front()));
+    for (std::size_t i = 1; i < curve_.size(); ++i)
+        path.lineTo(Map(curve_[i]));
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2.0));
+    painter.drawPath(path);
+
+    // The computed point, with guides down to both axes.
+    const QPointF at = Map(point_);
+    painter.setPen(QPen(PointColor(), 1.0, Qt::DashLine));
+    painter.drawLine(at, QPointF(at.x(), area.bottom()));
+    painter.drawLine(at, QPointF(area.left(), at.y()));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(PointColor());
+    painter.drawEllipse(at, 4.0, 4.0);
+
+    painter.setClipping(false);
+    painter.setPen(PointColor());
+    const QString label = Figure(point_.currentA) + QStringLiteral(" A, ") +
+                          Figure(point_.celsius) + QStringLiteral(" °C");
+    const double w = fm.horizontalAdvance(label);
+    // A rising curve leaves the plot empty above-left and below-right of its point: the
+    // label goes above-left, or below-right where there is no room above or left.
+    double x = at.x() - 2 * kGap - w;
+    double y = at.y() - kGap - fm.height();
+    if (x < area.left() || y < area.top()) {
+        x = std::min(at.x() + 2 * kGap, area.right() - w);
+        y = std::min(at.y() + kGap, area.bottom() - fm.height());
+    }
+    painter.drawText(QRectF(x, y, w + 1, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, label);
+}
+
+} // namespace sverzo

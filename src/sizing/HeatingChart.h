@@ -1,0 +1,67 @@
+#pragma once
+
+// The wire's temperature against its current, painted with QPainter: the heating curve
+// of the chosen wire and the computed point on it, both axes labelled with units. A
+// screen reader hears the point through the widget's accessible description.
+
+#include <vector>
+
+#include <QRectF>
+#include <QWidget>
+
+#include "calc/WireSizing.h"
+
+namespace sverzo {
+
+class HeatingChart : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit HeatingChart(QWidget* parent = nullptr);
+
+    // Shows a curve (rising in temperature) with the computed point marked on it.
+    void SetCurve(std::vector<CurvePoint> curve, CurvePoint point);
+
+    // Back to the empty chart of a window that has not calculated yet.
+    void Clear();
+
+    bool HasCurve() const { return !curve_.empty(); }
+
+    // Where a point of the chart lands in the widget, in logical pixels.
+    QPointF Map(const CurvePoint& p) const;
+
+    // The area inside the axes.
+    QRectF PlotArea() const;
+
+    // The colour of the computed point's mark.
+    static QColor PointColor();
+
+    // The axes' ranges: current from 0, temperature from a round figure below the ambient.
+    double CurrentMax() const { return currentMax_; }
+    double CelsiusMin() const { return celsiusMin_; }
+    double CelsiusMax() const { return celsiusMax_; }
+    double CurrentStep() const { return currentStep_; }
+    double CelsiusStep() const { return celsiusStep_; }
+
+    // The text a number of the chart is shown with: lDec places, the user's separator.
+    static QString Figure(double value);
+
+    // A step of 1, 2 or 5 times a power of ten that cuts the span into about `parts`.
+    static double NiceStep(double span, int parts);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void UpdateDescription();
+
+    std::vector<CurvePoint> curve_;
+    CurvePoint point_{0.0, 0.0};
+    double currentMax_ = 1.0;
+    double currentStep_ = 0.2;
+    double celsiusMin_ = 0.0;
+    double celsiusMax_ = 600.0;
+    double celsiusStep_ = 100.0;
+};
+
+} // namespace sverzo
