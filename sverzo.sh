@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 what=${1:-run}
 
 app_packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libpugixml-dev)
-test_packages=("${app_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev fonts-dejavu-core desktop-file-utils appstream)
+test_packages=("${app_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev fonts-dejavu-core desktop-file-utils appstream clang-format)
 # The registry layer built for Windows (mingw-w64) and its tests run under Wine.
 test_packages+=(g++-mingw-w64-x86-64-posix wine64)
 
@@ -47,6 +47,15 @@ run)
     ;;
 test)
     need_packages "${test_packages[@]}"
+    # Every C++ file laid out as the root .clang-format says, before anything is built.
+    sources=$(git ls-files '*.cpp' '*.h' 2>/dev/null || find src tests bench -name '*.cpp' -o -name '*.h')
+    if ! echo "$sources" | xargs clang-format --dry-run --Werror >/dev/null 2>&1; then
+        echo "Not formatted by .clang-format (run clang-format -i on them):"
+        for f in $sources; do
+            clang-format --dry-run --Werror "$f" >/dev/null 2>&1 || echo "  $f"
+        done
+        exit 1
+    fi
     export QT_QPA_PLATFORM=offscreen
     results=$(mktemp)
     trap 'rm -f "$results"' EXIT

@@ -21,11 +21,11 @@ namespace sverzo {
 // The application state: set by the main window's load step, afterwards only
 // lDec and bLog change, through frmMain::SetCfg.
 struct AppState {
-    QString DecimalSeparator;   // as GetRegistry returned it; may be empty or an error text
-    QString GroupSeparator;     // the locale's digit-grouping character, for reading numbers
-    QString AppFolder;          // folder of the running executable
-    std::int32_t lDec = 0;      // decimal places of every rounded result
-    bool bLog = false;          // failures go to the error log
+    QString DecimalSeparator; // as GetRegistry returned it; may be empty or an error text
+    QString GroupSeparator;   // the locale's digit-grouping character, for reading numbers
+    QString AppFolder;        // folder of the running executable
+    std::int32_t lDec = 0;    // decimal places of every rounded result
+    bool bLog = false;        // failures go to the error log
 };
 
 // The one application state of the process.

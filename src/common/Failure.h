@@ -12,7 +12,9 @@ namespace sverzo {
 class Failure : public std::runtime_error {
 public:
     explicit Failure(const QString& description)
-        : std::runtime_error(description.toStdString()), description_(description) {}
+        : std::runtime_error(description.toStdString()), description_(description)
+    {
+    }
 
     // The readable description, as written to the log.
     const QString& description() const noexcept { return description_; }

@@ -8,7 +8,7 @@ namespace sverzo {
 namespace {
 IPlatform* g_platform = nullptr;
 IRegistry* g_registry = nullptr;
-}
+} // namespace
 
 IRegistry& ActiveRegistry()
 {

@@ -74,7 +74,10 @@ IRegistry& ActiveRegistry();
 IRegistry* SetActiveRegistry(IRegistry* registry);
 
 // The title every untitled message box carries.
-inline QString ProgramTitle() { return QStringLiteral("Sverzo"); }
+inline QString ProgramTitle()
+{
+    return QStringLiteral("Sverzo");
+}
 
 // The version numbers stamped into this build by CMake.
 VersionNumbers BuildVersion();

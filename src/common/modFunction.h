@@ -24,7 +24,7 @@ void WriteLogLine(const QString& text, bool withTimeStamp);
 // executable's folder and name, and the locale for the separators, unless a test
 // has put its own configuration in place.
 struct LogConfig {
-    QString basePath;                         // folder + separator + name without extension
+    QString basePath; // folder + separator + name without extension
     QString dateSeparator = QStringLiteral("/");
     QString timeSeparator = QStringLiteral(":");
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };

@@ -42,19 +42,50 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("beeps");
 
-        QTest::newRow("digits and minus pass") << "," << "" << "-12" << "-12" << 0;
-        QTest::newRow("full stop becomes comma") << "," << "" << "2.5" << "2,5" << 0;
-        QTest::newRow("comma stays comma") << "," << "" << "2,5" << "2,5" << 0;
-        QTest::newRow("comma becomes full stop") << "." << "" << "2,5" << "2.5" << 0;
-        QTest::newRow("minus and marks anywhere") << "." << "" << "1-2.3.4" << "1-2.3.4" << 0;
-        QTest::newRow("plus discarded") << "," << "" << "1+2" << "12" << 1;
-        QTest::newRow("space discarded") << "," << "" << "1 2" << "12" << 1;
-        QTest::newRow("exponent letters discarded") << "," << "" << "1e5E" << "15" << 2;
-        QTest::newRow("two-character separator enters its first") << "::" << "" << "1.5"
+        QTest::newRow("digits and minus pass") << ","
+                                               << ""
+                                               << "-12"
+                                               << "-12" << 0;
+        QTest::newRow("full stop becomes comma") << ","
+                                                 << ""
+                                                 << "2.5"
+                                                 << "2,5" << 0;
+        QTest::newRow("comma stays comma") << ","
+                                           << ""
+                                           << "2,5"
+                                           << "2,5" << 0;
+        QTest::newRow("comma becomes full stop") << "."
+                                                 << ""
+                                                 << "2,5"
+                                                 << "2.5" << 0;
+        QTest::newRow("minus and marks anywhere") << "."
+                                                  << ""
+                                                  << "1-2.3.4"
+                                                  << "1-2.3.4" << 0;
+        QTest::newRow("plus discarded") << ","
+                                        << ""
+                                        << "1+2"
+                                        << "12" << 1;
+        QTest::newRow("space discarded") << ","
+                                         << ""
+                                         << "1 2"
+                                         << "12" << 1;
+        QTest::newRow("exponent letters discarded") << ","
+                                                    << ""
+                                                    << "1e5E"
+                                                    << "15" << 2;
+        QTest::newRow("two-character separator enters its first") << "::"
+                                                                  << ""
+                                                                  << "1.5"
                                                                   << "1:5" << 0;
-        QTest::newRow("error text as separator enters E")
-            << "ERROR GETTING KEY 'sDecimal'" << "" << "1,5" << "1E5" << 0;
-        QTest::newRow("empty separator: mark discarded") << "" << "" << "1.5" << "15" << 1;
+        QTest::newRow("error text as separator enters E") << "ERROR GETTING KEY 'sDecimal'"
+                                                          << ""
+                                                          << "1,5"
+                                                          << "1E5" << 0;
+        QTest::newRow("empty separator: mark discarded") << ""
+                                                         << ""
+                                                         << "1.5"
+                                                         << "15" << 1;
     }
 
     void typedCharacters()
