@@ -76,7 +76,7 @@ test)
     # in a Wine prefix that the run creates and removes.
     build mingw
     ctest --preset mingw | tee -a "$results"
-    # One closing line for both runs of the suite.
+    # One closing line for every run of the suite.
     total=0
     for n in $(sed -n 's/.* tests failed out of \([0-9]*\)$/\1/p' "$results"); do
         total=$((total + n))
