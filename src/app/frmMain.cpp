@@ -61,7 +61,6 @@ constexpr WindowDesign kDesign{
 const QString kWindowName = QStringLiteral("frmMain");
 const QString kMissingResistance = QStringLiteral("Inserire o calcolare la resistenza del filo");
 const QString kMissingPower = QStringLiteral("Inserire la potenza desiderata");
-constexpr int kMsgMissingInput = kMsgCritical | kMsgInformation; // 80
 
 // The background of the two result fields, as the desktop writes colours: 0x00BBGGRR.
 constexpr int kResultBackground = 14737632;

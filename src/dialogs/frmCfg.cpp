@@ -39,7 +39,6 @@ constexpr WindowDesign kDesign{"frmCfg",           "Configurazione",          Bo
 
 const QString kSaveFailed = QStringLiteral("Impossibile salvare la configurazione.");
 const QString kTitleAttention = QStringLiteral("Attenzione");
-constexpr int kMsgWarning = 48; // exclamation mark, OK
 
 // Lets only a signed 32-bit integer in: an optional leading minus and ASCII digits,
 // within range. An empty text or a lone minus is a text on its way to a number. So
@@ -183,7 +182,8 @@ void frmCfg::cmdOk_Click()
         saved = false;
     }
     if (!saved)
-        Platform().MsgBox(kSaveFailed + QLatin1Char('\r') + reason, kMsgWarning, kTitleAttention);
+        Platform().MsgBox(kSaveFailed + QLatin1Char('\r') + reason, kMsgExclamation,
+                          kTitleAttention);
     // The settings apply for this session whether or not the file took them.
     receiver_.SetCfg(*decimals, logging);
     accept();

@@ -26,9 +26,6 @@ namespace sverzo {
 
 namespace {
 
-// Warning icon, OK alone.
-constexpr int kMsgWarning = 48;
-
 const QString kWindowName = QStringLiteral("frmDimensionamento");
 
 // The read-only results wear the main window's light grey.
@@ -320,11 +317,11 @@ void frmDimensionamento::cmdCalc_Click()
         const SizingResult result = SizeWire(wire);
         ShowResult(wire, result);
     } catch (const InputError& e) {
-        Platform().MsgBox(e.description(), kMsgWarning);
+        Platform().MsgBox(e.description(), kMsgExclamation);
     } catch (const std::exception& e) {
         // A figure the model cannot carry: the user learns why, the fields stay as they were.
         ReportFailure(QStringLiteral("cmdCalc_Click"), kWindowName, DescribeException(e));
-        Platform().MsgBox(DescribeException(e), kMsgWarning);
+        Platform().MsgBox(DescribeException(e), kMsgExclamation);
     }
 }
 

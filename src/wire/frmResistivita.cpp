@@ -85,9 +85,7 @@ const QString kNoName =
     QStringLiteral("Nome materiale non inserito,\ril materiale non verrà inserito nella lista");
 const QString kBadName = QStringLiteral("Il nome del materiale non può essere, reinserire");
 
-constexpr int kMsgMissingInput = kMsgCritical | kMsgInformation; // 80
-constexpr int kMsgConfirm = kMsgYesNo | kMsgInformation;         // 68
-constexpr int kMsgWarning = 48;                                  // exclamation mark, OK
+constexpr int kMsgConfirm = kMsgYesNo | kMsgInformation; // 68
 
 // The formula picture: 1005 x 630 twips, drawn twice as large for high-density screens.
 const QString kFormula1x = QStringLiteral(":/icons/formula-67x42.png");
@@ -321,7 +319,8 @@ void frmResistivita::SaveMaterials()
 {
     QString reason;
     if (!book_.SaveChanges(App().AppFolder, &reason))
-        Platform().MsgBox(kSaveFailed + QLatin1Char('\r') + reason, kMsgWarning, kTitleAttention);
+        Platform().MsgBox(kSaveFailed + QLatin1Char('\r') + reason, kMsgExclamation,
+                          kTitleAttention);
 }
 
 void frmResistivita::cmdCalc_Click()
