@@ -62,25 +62,6 @@ const QString kWindowName = QStringLiteral("frmMain");
 const QString kMissingResistance = QStringLiteral("Inserire o calcolare la resistenza del filo");
 const QString kMissingPower = QStringLiteral("Inserire la potenza desiderata");
 
-// The background of the two result fields, as the desktop writes colours: 0x00BBGGRR.
-constexpr int kResultBackground = 14737632;
-
-QColor ColorFromBgr(int bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
-// The background shows whether the field is enabled or not: the style paints a
-// disabled box from the Disabled group, so every group gets the colour.
-void SetBackColor(QLineEdit* box, int bgr)
-{
-    QPalette palette = box->palette();
-    const QColor color = ColorFromBgr(bgr);
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::Base, color);
-    box->setPalette(palette);
-}
-
 // A result field is disabled only so that nobody types into it: its number is the
 // answer the user came for, so it keeps the normal text colour instead of the faint
 // one of a disabled box.
@@ -118,7 +99,7 @@ void ResetResultField(QLineEdit* box)
 {
     box->setText(QString());
     box->setEnabled(false);
-    SetBackColor(box, kResultBackground);
+    SetBackground(box, ResultBackground());
 }
 
 } // namespace

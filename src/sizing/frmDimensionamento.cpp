@@ -28,9 +28,6 @@ namespace {
 
 const QString kWindowName = QStringLiteral("frmDimensionamento");
 
-// The read-only results wear the main window's light grey.
-const QColor kResultBackground(224, 224, 224);
-
 // Gauges write their diameter with this many decimals of a millimetre.
 constexpr int kGaugePlaces = 3;
 
@@ -49,10 +46,7 @@ QLineEdit* MakeResult(QWidget* parent, const char* name)
 {
     QLineEdit* box = MakeTextBox(parent, name);
     box->setReadOnly(true);
-    QPalette palette = box->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::Base, kResultBackground);
-    box->setPalette(palette);
+    SetBackground(box, ResultBackground());
     return box;
 }
 
