@@ -135,10 +135,10 @@ struct frmMain::Ui {
 frmMain::Ui::Ui(QWidget* client)
     : lblRMis(
           MakeLabel(client, "lblRMis", QStringLiteral("Resistenza misurata filo"), Qt::AlignRight)),
-      txtRMis(MakeTextBox(client, "txtRMis")),
+      txtRMis(MakeNumberBox(client, "txtRMis")),
       lblOhm(MakeLabel(client, "lblOhm", QStringLiteral("Ohm"))),
       lblP(MakeLabel(client, "lblP", QStringLiteral("Potenza desiderata"), Qt::AlignRight)),
-      txtP(MakeTextBox(client, "txtP")),
+      txtP(MakeNumberBox(client, "txtP")),
       lblWatt(MakeLabel(client, "lblWatt", QStringLiteral("Watts"))),
       frResult(Named(new QGroupBox(QStringLiteral("Risultati"), client), "frResult")),
       lblVtrasf(MakeLabel(frResult, "lblVtrasf", QStringLiteral("Tensione Trasformatore"))),
@@ -152,9 +152,6 @@ frmMain::Ui::Ui(QWidget* client)
 {
     // The default button's look; Enter itself is handled by the window's shortcut.
     cmdCalc->setDefault(true);
-
-    NumericField::Attach(txtRMis);
-    NumericField::Attach(txtP);
 
     // The results are read-only from the start, even if the load step stops early.
     ResetResultField(txtVTrasf);

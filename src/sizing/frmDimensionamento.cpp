@@ -35,13 +35,6 @@ constexpr int kGaugePlaces = 3;
 constexpr double kTypicalLow = 0.16;
 constexpr double kTypicalHigh = 0.59;
 
-QLineEdit* MakeInput(QWidget* parent, const char* name)
-{
-    QLineEdit* box = MakeTextBox(parent, name);
-    NumericField::Attach(box);
-    return box;
-}
-
 QLineEdit* MakeResult(QWidget* parent, const char* name)
 {
     QLineEdit* box = MakeTextBox(parent, name);
@@ -168,16 +161,17 @@ frmDimensionamento::Ui::Ui(QDialog* d)
       lblCalibro(MakeLabel(d, "lblCalibro", QStringLiteral("Calibro"), Qt::AlignRight)),
       cboCalibro(MakeList(d, "cboCalibro")),
       lblDiametro(MakeLabel(d, "lblDiametro", QStringLiteral("Diametro"), Qt::AlignRight)),
-      txtDiametro(MakeInput(d, "txtDiametro")), lblMm(MakeLabel(d, "lblMm", QStringLiteral("mm"))),
+      txtDiametro(MakeNumberBox(d, "txtDiametro")),
+      lblMm(MakeLabel(d, "lblMm", QStringLiteral("mm"))),
       lblLunghezza(MakeLabel(d, "lblLunghezza", QStringLiteral("Lunghezza"), Qt::AlignRight)),
-      txtLunghezza(MakeInput(d, "txtLunghezza")),
+      txtLunghezza(MakeNumberBox(d, "txtLunghezza")),
       lblCm(MakeLabel(d, "lblCm", QStringLiteral("cm"))),
       lblTempFilo(MakeLabel(d, "lblTempFilo", QStringLiteral("Temperatura filo"), Qt::AlignRight)),
-      txtTempFilo(MakeInput(d, "txtTempFilo")),
+      txtTempFilo(MakeNumberBox(d, "txtTempFilo")),
       lblGradiFilo(MakeLabel(d, "lblGradiFilo", QStringLiteral("°C"))),
       lblTempAmb(
           MakeLabel(d, "lblTempAmb", QStringLiteral("Temperatura ambiente"), Qt::AlignRight)),
-      txtTempAmb(MakeInput(d, "txtTempAmb")),
+      txtTempAmb(MakeNumberBox(d, "txtTempAmb")),
       lblGradiAmb(MakeLabel(d, "lblGradiAmb", QStringLiteral("°C"))),
       frRisultati(new QGroupBox(QStringLiteral("Risultati"), d)),
       lblCorrente(
