@@ -315,8 +315,7 @@ void frmResistivita::SaveMaterials()
 {
     QString reason;
     if (!book_.SaveChanges(App().AppFolder, &reason))
-        Platform().MsgBox(kSaveFailed + QLatin1Char('\r') + reason, kMsgExclamation,
-                          kTitleAttention);
+        WarnSaveFailed(kSaveFailed, reason);
 }
 
 void frmResistivita::cmdCalc_Click()
