@@ -102,8 +102,8 @@ int main(int argc, char** argv)
     QDir().mkpath(g_folder);
     g_dense = app.devicePixelRatio() > 1.5;
 
-    // The program's folder with the shipped data file, an Italian desktop.
-    // Without it the pictures would show an empty material list.
+    // The program's folder with a copy of the shipped data file (without it the material
+    // list would be empty), an Italian desktop.
     QTemporaryDir dir;
     const QString data = dir.filePath(QStringLiteral("Prog_Data.xml"));
     if (!QFile::copy(QStringLiteral(SVERZO_SHIPPED_DATA), data)) {
