@@ -61,26 +61,6 @@ constexpr WindowDesign kDesign{
 const QString kWindowName = QStringLiteral("frmMain");
 const QString kMissingResistance = QStringLiteral("Inserire o calcolare la resistenza del filo");
 const QString kMissingPower = QStringLiteral("Inserire la potenza desiderata");
-constexpr int kMsgMissingInput = kMsgCritical | kMsgInformation; // 80
-
-// The background of the two result fields, as the desktop writes colours: 0x00BBGGRR.
-constexpr int kResultBackground = 14737632;
-
-QColor ColorFromBgr(int bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
-// The background shows whether the field is enabled or not: the style paints a
-// disabled box from the Disabled group, so every group gets the colour.
-void SetBackColor(QLineEdit* box, int bgr)
-{
-    QPalette palette = box->palette();
-    const QColor color = ColorFromBgr(bgr);
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::Base, color);
-    box->setPalette(palette);
-}
 
 // A result field is disabled only so that nobody types into it: its number is the
 // answer the user came for, so it keeps the normal text colour instead of the faint
@@ -119,7 +99,7 @@ void ResetResultField(QLineEdit* box)
 {
     box->setText(QString());
     box->setEnabled(false);
-    SetBackColor(box, kResultBackground);
+    SetBackground(box, ResultBackground());
 }
 
 } // namespace
@@ -155,10 +135,10 @@ struct frmMain::Ui {
 frmMain::Ui::Ui(QWidget* client)
     : lblRMis(
           MakeLabel(client, "lblRMis", QStringLiteral("Resistenza misurata filo"), Qt::AlignRight)),
-      txtRMis(MakeTextBox(client, "txtRMis")),
+      txtRMis(MakeNumberBox(client, "txtRMis")),
       lblOhm(MakeLabel(client, "lblOhm", QStringLiteral("Ohm"))),
       lblP(MakeLabel(client, "lblP", QStringLiteral("Potenza desiderata"), Qt::AlignRight)),
-      txtP(MakeTextBox(client, "txtP")),
+      txtP(MakeNumberBox(client, "txtP")),
       lblWatt(MakeLabel(client, "lblWatt", QStringLiteral("Watts"))),
       frResult(Named(new QGroupBox(QStringLiteral("Risultati"), client), "frResult")),
       lblVtrasf(MakeLabel(frResult, "lblVtrasf", QStringLiteral("Tensione Trasformatore"))),
@@ -172,9 +152,6 @@ frmMain::Ui::Ui(QWidget* client)
 {
     // The default button's look; Enter itself is handled by the window's shortcut.
     cmdCalc->setDefault(true);
-
-    NumericField::Attach(txtRMis);
-    NumericField::Attach(txtP);
 
     // The results are read-only from the start, even if the load step stops early.
     ResetResultField(txtVTrasf);

@@ -1,6 +1,7 @@
 #include "calc/HandlerLog.h"
 
 #include "common/AppState.h"
+#include "common/Platform.h"
 #include "common/modFunction.h"
 
 namespace sverzo {
@@ -11,6 +12,12 @@ void ReportFailure(const QString& handler, const QString& window, const QString&
         WriteLogLine(QStringLiteral("Errore nel ") + handler + QStringLiteral(" di ") + window +
                          QStringLiteral(", ") + tail,
                      true);
+}
+
+void WarnSaveFailed(const QString& message, const QString& reason)
+{
+    Platform().MsgBox(message + QLatin1Char('\r') + reason, kMsgExclamation,
+                      QStringLiteral("Attenzione"));
 }
 
 } // namespace sverzo

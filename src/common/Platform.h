@@ -17,7 +17,11 @@ enum MsgStyle : int {
     kMsgOkOnly = 0,
     kMsgYesNo = 4,
     kMsgCritical = 16,
+    kMsgQuestion = 32,
+    kMsgExclamation = 48,
     kMsgInformation = 64,
+    // Stop and information together: a required field left empty, shown as a warning.
+    kMsgMissingInput = kMsgCritical | kMsgInformation,
 };
 enum MsgAnswer : int {
     kAnswerOk = 1,

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QValidator>
 
+#include "calc/HandlerLog.h"
 #include "common/AppState.h"
 #include "common/NumberConv.h"
 #include "common/Platform.h"
@@ -38,8 +39,6 @@ constexpr WindowDesign kDesign{"frmCfg",           "Configurazione",          Bo
                                EscapeKey::Ignored, Placement::CentredOnOwner, {2100, 1440, kRows}};
 
 const QString kSaveFailed = QStringLiteral("Impossibile salvare la configurazione.");
-const QString kTitleAttention = QStringLiteral("Attenzione");
-constexpr int kMsgWarning = 48; // exclamation mark, OK
 
 // Lets only a signed 32-bit integer in: an optional leading minus and ASCII digits,
 // within range. An empty text or a lone minus is a text on its way to a number. So
@@ -183,7 +182,7 @@ void frmCfg::cmdOk_Click()
         saved = false;
     }
     if (!saved)
-        Platform().MsgBox(kSaveFailed + QLatin1Char('\r') + reason, kMsgWarning, kTitleAttention);
+        WarnSaveFailed(kSaveFailed, reason);
     // The settings apply for this session whether or not the file took them.
     receiver_.SetCfg(*decimals, logging);
     accept();

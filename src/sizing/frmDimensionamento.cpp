@@ -26,13 +26,7 @@ namespace sverzo {
 
 namespace {
 
-// Warning icon, OK alone.
-constexpr int kMsgWarning = 48;
-
 const QString kWindowName = QStringLiteral("frmDimensionamento");
-
-// The read-only results wear the main window's light grey.
-const QColor kResultBackground(224, 224, 224);
 
 // Gauges write their diameter with this many decimals of a millimetre.
 constexpr int kGaugePlaces = 3;
@@ -41,21 +35,11 @@ constexpr int kGaugePlaces = 3;
 constexpr double kTypicalLow = 0.16;
 constexpr double kTypicalHigh = 0.59;
 
-QLineEdit* MakeInput(QWidget* parent, const char* name)
-{
-    QLineEdit* box = MakeTextBox(parent, name);
-    NumericField::Attach(box);
-    return box;
-}
-
 QLineEdit* MakeResult(QWidget* parent, const char* name)
 {
     QLineEdit* box = MakeTextBox(parent, name);
     box->setReadOnly(true);
-    QPalette palette = box->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::Base, kResultBackground);
-    box->setPalette(palette);
+    SetBackground(box, ResultBackground());
     return box;
 }
 
@@ -177,16 +161,17 @@ frmDimensionamento::Ui::Ui(QDialog* d)
       lblCalibro(MakeLabel(d, "lblCalibro", QStringLiteral("Calibro"), Qt::AlignRight)),
       cboCalibro(MakeList(d, "cboCalibro")),
       lblDiametro(MakeLabel(d, "lblDiametro", QStringLiteral("Diametro"), Qt::AlignRight)),
-      txtDiametro(MakeInput(d, "txtDiametro")), lblMm(MakeLabel(d, "lblMm", QStringLiteral("mm"))),
+      txtDiametro(MakeNumberBox(d, "txtDiametro")),
+      lblMm(MakeLabel(d, "lblMm", QStringLiteral("mm"))),
       lblLunghezza(MakeLabel(d, "lblLunghezza", QStringLiteral("Lunghezza"), Qt::AlignRight)),
-      txtLunghezza(MakeInput(d, "txtLunghezza")),
+      txtLunghezza(MakeNumberBox(d, "txtLunghezza")),
       lblCm(MakeLabel(d, "lblCm", QStringLiteral("cm"))),
       lblTempFilo(MakeLabel(d, "lblTempFilo", QStringLiteral("Temperatura filo"), Qt::AlignRight)),
-      txtTempFilo(MakeInput(d, "txtTempFilo")),
+      txtTempFilo(MakeNumberBox(d, "txtTempFilo")),
       lblGradiFilo(MakeLabel(d, "lblGradiFilo", QStringLiteral("°C"))),
       lblTempAmb(
           MakeLabel(d, "lblTempAmb", QStringLiteral("Temperatura ambiente"), Qt::AlignRight)),
-      txtTempAmb(MakeInput(d, "txtTempAmb")),
+      txtTempAmb(MakeNumberBox(d, "txtTempAmb")),
       lblGradiAmb(MakeLabel(d, "lblGradiAmb", QStringLiteral("°C"))),
       frRisultati(new QGroupBox(QStringLiteral("Risultati"), d)),
       lblCorrente(
@@ -320,11 +305,11 @@ void frmDimensionamento::cmdCalc_Click()
         const SizingResult result = SizeWire(wire);
         ShowResult(wire, result);
     } catch (const InputError& e) {
-        Platform().MsgBox(e.description(), kMsgWarning);
+        Platform().MsgBox(e.description(), kMsgExclamation);
     } catch (const std::exception& e) {
         // A figure the model cannot carry: the user learns why, the fields stay as they were.
         ReportFailure(QStringLiteral("cmdCalc_Click"), kWindowName, DescribeException(e));
-        Platform().MsgBox(DescribeException(e), kMsgWarning);
+        Platform().MsgBox(DescribeException(e), kMsgExclamation);
     }
 }
 

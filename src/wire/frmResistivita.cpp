@@ -85,9 +85,7 @@ const QString kNoName =
     QStringLiteral("Nome materiale non inserito,\ril materiale non verrà inserito nella lista");
 const QString kBadName = QStringLiteral("Il nome del materiale non può essere, reinserire");
 
-constexpr int kMsgMissingInput = kMsgCritical | kMsgInformation; // 80
-constexpr int kMsgConfirm = kMsgYesNo | kMsgInformation;         // 68
-constexpr int kMsgWarning = 48;                                  // exclamation mark, OK
+constexpr int kMsgConfirm = kMsgYesNo | kMsgInformation; // 68
 
 // The formula picture: 1005 x 630 twips, drawn twice as large for high-density screens.
 const QString kFormula1x = QStringLiteral(":/icons/formula-67x42.png");
@@ -134,19 +132,19 @@ struct frmResistivita::Ui {
 frmResistivita::Ui::Ui(QDialog* d)
     : frRes(Named(new QGroupBox(kCaptionResistivity, d), "frRes")),
       cboResistivita(Named(new QComboBox(frRes), "cboResistivita")),
-      txtResistivita(Named(new QLineEdit(frRes), "txtResistivita")),
+      txtResistivita(MakeNumberBox(frRes, "txtResistivita")),
       lblResistivita(MakeLabel(frRes, "lblResistivita", kCaptionResistivity, Qt::AlignRight)),
       lblOhmxM(MakeLabel(frRes, "lblOhmxM", QStringLiteral("Ohm x m"))),
       chkElenco(Named(new QCheckBox(QStringLiteral("Prendi da elenco"), frRes), "chkElenco")),
-      cmdElenco(Named(new QPushButton(kCaptionDelete, frRes), "cmdElenco")),
+      cmdElenco(MakeButton(frRes, "cmdElenco", kCaptionDelete)),
       lblLunghezza(MakeLabel(d, "lblLunghezza", QStringLiteral("Lunghezza"), Qt::AlignRight)),
-      txtLunghezza(Named(new QLineEdit(d), "txtLunghezza")),
+      txtLunghezza(MakeNumberBox(d, "txtLunghezza")),
       lblCm(MakeLabel(d, "lblCm", QStringLiteral("cm"))),
       lblDiametro(MakeLabel(d, "lblDiametro", QStringLiteral("Diametro"), Qt::AlignRight)),
-      txtDiametro(Named(new QLineEdit(d), "txtDiametro")),
+      txtDiametro(MakeNumberBox(d, "txtDiametro")),
       lblMm(MakeLabel(d, "lblMm", QStringLiteral("mm"))),
-      cmdCalc(Named(new QPushButton(QStringLiteral("Calc."), d), "cmdCalc")),
-      cmdExit(Named(new QPushButton(QStringLiteral("Exit"), d), "cmdExit")),
+      cmdCalc(MakeButton(d, "cmdCalc", QStringLiteral("Calc."))),
+      cmdExit(MakeButton(d, "cmdExit", QStringLiteral("Exit"))),
       Image1(Named(new QLabel(d), "Image1")), materials(new MaterialListModel(cboResistivita))
 {
     // A pick-only list over the table itself: no copy of the names, all rows one height.
@@ -183,10 +181,6 @@ frmResistivita::Ui::Ui(QDialog* d)
     txtResistivita->setAccessibleName(kCaptionResistivity);
     txtResistivita->setAccessibleDescription(lblOhmxM->text());
     cboResistivita->setAccessibleName(kCaptionMaterial);
-
-    NumericField::Attach(txtLunghezza);
-    NumericField::Attach(txtResistivita);
-    NumericField::Attach(txtDiametro);
 
     // Tab index order; labels, the frame and the picture take no focus.
     QWidget* const chain[] = {txtLunghezza,   txtDiametro, cmdCalc,   cmdExit,
@@ -321,7 +315,7 @@ void frmResistivita::SaveMaterials()
 {
     QString reason;
     if (!book_.SaveChanges(App().AppFolder, &reason))
-        Platform().MsgBox(kSaveFailed + QLatin1Char('\r') + reason, kMsgWarning, kTitleAttention);
+        WarnSaveFailed(kSaveFailed, reason);
 }
 
 void frmResistivita::cmdCalc_Click()

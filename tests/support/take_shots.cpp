@@ -1,7 +1,9 @@
 // Pictures of every window for the documentation, taken as a user would see them: the
 // main window after a calculation, the wire-resistance window in both modes and with
-// its list open, the settings and About windows. Run it on a real display (xvfb-run)
-// with the folder to write to; QT_SCALE_FACTOR=2 gives the high-density pictures.
+// its list open, the settings and About windows, and the wire-sizing window with a real
+// case (SWG 26 NiCr 80/20, 100 cm, 300 °C in a 20 °C room). Run it on a real display
+// (xvfb-run) with the folder to write to; QT_SCALE_FACTOR=2 gives the high-density
+// pictures.
 //
 //   xvfb-run -a build/dev/bin/take_shots docs
 
@@ -14,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -23,11 +24,11 @@
 #include "Controls.h"
 #include "FakePlatform.h"
 #include "app/frmMain.h"
-#include "common/AppState.h"
 #include "common/MemoryRegistry.h"
 #include "common/RegistryAccess.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmCfg.h"
+#include "sizing/frmDimensionamento.h"
 #include "wire/frmResistivita.h"
 
 using namespace sverzo;
@@ -59,7 +60,19 @@ void TypeInto(QWidget& window, const char* field, const QString& text)
 {
     auto* box = Control<QLineEdit>(window, field);
     box->setFocus();
+    box->selectAll();
     QTest::keyClicks(box, text);
+}
+
+// Picks an entry the way a user does: open the list, go to it, press Enter.
+void Pick(QWidget& window, const char* list, const QString& entry)
+{
+    auto* box = Control<QComboBox>(window, list);
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    (void)QTest::qWaitForWindowExposed(view->window());
+    view->setCurrentIndex(box->model()->index(box->findText(entry), 0));
+    QTest::keyClick(view, Qt::Key_Return);
 }
 
 // The window with its open drop-down list, as one picture of the screen around them.
@@ -89,11 +102,15 @@ int main(int argc, char** argv)
     QDir().mkpath(g_folder);
     g_dense = app.devicePixelRatio() > 1.5;
 
-    // The program's folder with the shipped data file, an Italian desktop.
+    // The program's folder with a copy of the shipped data file (without it the material
+    // list would be empty), an Italian desktop.
     QTemporaryDir dir;
-    QFile::copy(QStringLiteral(SVERZO_SHIPPED_DATA), dir.filePath(QStringLiteral("Prog_Data.xml")));
-    QFile(dir.filePath(QStringLiteral("Prog_Data.xml")))
-        .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString data = dir.filePath(QStringLiteral("Prog_Data.xml"));
+    if (!QFile::copy(QStringLiteral(SVERZO_SHIPPED_DATA), data)) {
+        std::fprintf(stderr, "could not copy %s\n", SVERZO_SHIPPED_DATA);
+        return 1;
+    }
+    QFile(data).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     test::FakePlatform platform;
     platform.exeFolder = dir.path();
     platform.groupSeparator = QStringLiteral(".");
@@ -139,6 +156,24 @@ int main(int argc, char** argv)
         Settle(about);
         ok &= Save(about.grab(), QStringLiteral("frmAbout"));
         about.close();
+    }
+    {
+        frmDimensionamento sizing(main, &main);
+        Settle(sizing);
+        Pick(sizing, "cboLega", QStringLiteral("NiCr 80/20"));
+        Pick(sizing, "cboCalibro", QStringLiteral("SWG 26"));
+        TypeInto(sizing, "txtLunghezza", QStringLiteral("100"));
+        TypeInto(sizing, "txtTempFilo", QStringLiteral("300"));
+        Control<QPushButton>(sizing, "cmdCalc")->click();
+        QTest::qWait(100);
+        // A picture without results would show a case that was never worked out.
+        if (Control<QLineEdit>(sizing, "txtTrasf")->text().isEmpty()) {
+            std::printf("the wire-sizing case gave no result\n");
+            ok = false;
+        } else {
+            ok &= Save(sizing.grab(), QStringLiteral("frmDimensionamento"));
+        }
+        sizing.close();
     }
     SetActiveRegistry(nullptr);
     return ok ? 0 : 1;

@@ -3,8 +3,10 @@
 // Making a window's controls: each gets the objectName of its layout-table row, labels
 // show plain text, and a field is announced by the label in front of it.
 
+#include <QColor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QString>
 
@@ -35,6 +37,22 @@ inline QLineEdit* MakeTextBox(QWidget* parent, const char* name)
 inline QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption)
 {
     return Named(new QPushButton(caption, parent), name);
+}
+
+// The light grey that marks a field showing a result, in every window.
+inline QColor ResultBackground()
+{
+    return QColor(224, 224, 224);
+}
+
+// Gives the box its background in every state: the style paints a disabled box from the
+// Disabled group and a box of an inactive window from the Inactive one.
+inline void SetBackground(QWidget* box, const QColor& color)
+{
+    QPalette palette = box->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Base, color);
+    box->setPalette(palette);
 }
 
 // A screen reader announces the field by the label that stands before it, and its unit

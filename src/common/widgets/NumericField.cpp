@@ -11,6 +11,7 @@
 #include "common/AppState.h"
 #include "common/Platform.h"
 #include "common/modFunction.h"
+#include "common/widgets/Controls.h"
 
 namespace sverzo {
 
@@ -21,6 +22,13 @@ void SelectText(QLineEdit* box)
     if (!box->hasFocus())
         box->setFocus(Qt::OtherFocusReason);
     box->setSelection(0, static_cast<int>(box->text().size()));
+}
+
+QLineEdit* MakeNumberBox(QWidget* parent, const char* name)
+{
+    QLineEdit* box = MakeTextBox(parent, name);
+    NumericField::Attach(box);
+    return box;
 }
 
 NumericField* NumericField::Attach(QLineEdit* box)

@@ -4,11 +4,16 @@
 
 class QInputMethodEvent;
 class QLineEdit;
+class QWidget;
 
 namespace sverzo {
 
 // Gives the box the focus and selects its whole text; never fails.
 void SelectText(QLineEdit* box);
+
+// A text box for a number, named as its layout-table row and given the numeric-field
+// behaviour below.
+QLineEdit* MakeNumberBox(QWidget* parent, const char* name);
 
 // The numeric-field behaviour as one piece any text box can be given: the whole text is
 // selected when the box gets the focus, and typed characters pass the key filter

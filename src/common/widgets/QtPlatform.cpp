@@ -28,15 +28,16 @@ int QtPlatform::MsgBox(const QString& prompt, int style, const QString& title)
     box.setText(PromptForDisplay(prompt));
     box.setTextFormat(Qt::PlainText);
 
-    // Icons: 16 stop, 64 information; both together (80) announce missing input, a warning.
+    // Icons: stop, question, exclamation mark, information; stop and information together
+    // announce missing input, a warning.
     const int icon = style & 0x70;
-    if (icon == (kMsgCritical | kMsgInformation))
+    if (icon == kMsgMissingInput)
         box.setIcon(QMessageBox::Warning);
     else if (icon == kMsgCritical)
         box.setIcon(QMessageBox::Critical);
-    else if (icon == 32)
+    else if (icon == kMsgQuestion)
         box.setIcon(QMessageBox::Question);
-    else if (icon == 48)
+    else if (icon == kMsgExclamation)
         box.setIcon(QMessageBox::Warning);
     else if (icon == kMsgInformation)
         box.setIcon(QMessageBox::Information);
