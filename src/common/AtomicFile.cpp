@@ -14,6 +14,8 @@
 #ifdef _WIN32
 #include <QFile>
 #include <QSaveFile>
+#include <io.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -222,6 +224,7 @@ struct AtomicFile::Impl {
     QString folder;
     QString fileName;
     qint64 maxSize = -1;
+    bool keep = false; // a file that has the name stays
     Fd folderFd;
     Fd file;          // the new file, or the old one when rewritten in place
     QString tempName; // the new file's name; empty while it has none
@@ -247,9 +250,11 @@ struct AtomicFile::Impl {
 
     void createNew()
     {
-        // The old file's permissions carry over to the new one.
+        // The old file's permissions carry over to the new one. A file that may replace
+        // nothing is an ordinary new file, whatever has the name meanwhile.
         struct stat old {};
-        const bool exists = ::fstatat(folderFd.get(), Native(fileName).constData(), &old, 0) == 0;
+        const bool exists =
+            !keep && ::fstatat(folderFd.get(), Native(fileName).constData(), &old, 0) == 0;
         const mode_t mode = exists ? (old.st_mode & 07777) : 0666;
         // A file marked read-only stays as it is, though the folder would let a new one
         // take its name.
@@ -294,13 +299,59 @@ struct AtomicFile::Impl {
             inPlace = true;
             return;
         }
-        Fail(QStringLiteral("cannot create a new file in %1").arg(folder), error);
+        Fail(QStringLiteral("cannot write %1: no new file can be made in %2").arg(path, folder),
+             error);
     }
 
-    void commitNew()
+    // The new file, flushed, takes the name if it is free; false, with the new file
+    // dropped, when it is taken.
+    bool nameNew()
+    {
+        int error = 0;
+        if (tempName.isEmpty()) {
+            const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.get());
+            error = Make(FileCall::Link, [&] {
+                return ::linkat(AT_FDCWD, self.constData(), folderFd.get(),
+                                Native(fileName).constData(), AT_SYMLINK_FOLLOW);
+            });
+        } else {
+            error = EINVAL;
+#ifdef RENAME_NOREPLACE
+            error = Make(FileCall::Rename, [&] {
+                return ::renameat2(folderFd.get(), Native(tempName).constData(), folderFd.get(),
+                                   Native(fileName).constData(), RENAME_NOREPLACE);
+            });
+#endif
+            // A file system without the rename that replaces nothing: a second name
+            // refuses a taken one just the same, and the temporary's is dropped after.
+            if (error == EINVAL || error == ENOSYS)
+                error = Make(FileCall::Link, [&] {
+                    return ::linkat(folderFd.get(), Native(tempName).constData(), folderFd.get(),
+                                    Native(fileName).constData(), 0);
+                });
+            else if (error == 0)
+                tempName.clear();
+        }
+        if (error == EEXIST) {
+            discard();
+            return false;
+        }
+        if (error != 0)
+            fail(QStringLiteral("cannot give the new file its name"), error);
+        discard(); // only a temporary's name, where one is left
+        return true;
+    }
+
+    bool commitNew()
     {
         if (int error = Make(FileCall::FlushFile, [&] { return ::fsync(file.get()); }))
             fail(QStringLiteral("cannot flush it"), error);
+        if (keep) {
+            if (!nameNew())
+                return false;
+            flushFolder();
+            return true;
+        }
         if (tempName.isEmpty()) {
             const QString name = TemporaryName(fileName);
             const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.get());
@@ -319,7 +370,13 @@ struct AtomicFile::Impl {
         tempName.clear();
         file.reset();
         done = true;
-        // Without this the new name may not survive a power cut, though the content would.
+        flushFolder();
+        return true;
+    }
+
+    // Without this the new name may not survive a power cut, though the content would.
+    void flushFolder()
+    {
         if (int error = Make(FileCall::FlushFolder, [&] { return ::fsync(folderFd.get()); }))
             Fail(QStringLiteral("%1 was written, but its folder could not be flushed").arg(path),
                  error);
@@ -367,11 +424,14 @@ struct AtomicFile::Impl {
     }
 };
 
-AtomicFile::AtomicFile(const QString& path, qint64 maxSize) : d_(std::make_unique<Impl>())
+AtomicFile::AtomicFile(const QString& path, qint64 maxSize, Existing existing)
+    : d_(std::make_unique<Impl>())
 {
-    // A link is followed: the file it names is replaced, and the link stays.
+    // A link is followed: the file it names is replaced, and the link stays. A link that
+    // is to be kept is a name taken like any other.
     QFileInfo info(path);
-    if (info.isSymLink() && info.exists())
+    d_->keep = existing == Existing::Keep;
+    if (!d_->keep && info.isSymLink() && info.exists())
         info.setFile(info.canonicalFilePath());
     d_->path = path;
     d_->folder = info.path();
@@ -403,14 +463,14 @@ void AtomicFile::write(QByteArrayView bytes)
     d_->written += bytes.size();
 }
 
-void AtomicFile::commit()
+bool AtomicFile::commit()
 {
     if (d_->done || !d_->file)
         throw Failure(QStringLiteral("%1 is already closed").arg(d_->path));
-    if (d_->inPlace)
-        d_->commitInPlace();
-    else
-        d_->commitNew();
+    if (!d_->inPlace)
+        return d_->commitNew();
+    d_->commitInPlace();
+    return true;
 }
 
 #else // _WIN32: Qt's own atomic save, without the folder flush Windows does not offer.
@@ -439,15 +499,36 @@ void AppendToRegularFile(const QString& path, QByteArrayView bytes)
 struct AtomicFile::Impl {
     explicit Impl(const QString& p) : file(p) {}
     QSaveFile file;
+    QFile fresh; // with Existing::Keep: the new file under a name of its own
+    bool keep = false;
     QString path;
     qint64 maxSize = -1;
     qint64 written = 0;
+
+    QFileDevice& device() { return keep ? static_cast<QFileDevice&>(fresh) : file; }
 };
 
-AtomicFile::AtomicFile(const QString& path, qint64 maxSize) : d_(std::make_unique<Impl>(path))
+AtomicFile::AtomicFile(const QString& path, qint64 maxSize, Existing existing)
+    : d_(std::make_unique<Impl>(path))
 {
     d_->path = path;
     d_->maxSize = maxSize;
+    d_->keep = existing == Existing::Keep;
+    if (d_->keep) {
+        const QFileInfo target(path);
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            d_->fresh.setFileName(target.absoluteDir().filePath(
+                QStringLiteral(".%1.tmp-%2")
+                    .arg(target.fileName())
+                    .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
+            if (d_->fresh.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+                return;
+            if (!d_->fresh.exists())
+                break;
+        }
+        throw Failure(QStringLiteral("cannot create a new file beside %1: %2")
+                          .arg(path, d_->fresh.errorString()));
+    }
     if (!d_->file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw Failure(QStringLiteral("cannot create a new file beside %1: %2")
                           .arg(path, d_->file.errorString()));
@@ -455,8 +536,12 @@ AtomicFile::AtomicFile(const QString& path, qint64 maxSize) : d_(std::make_uniqu
 
 AtomicFile::~AtomicFile()
 {
-    if (d_->file.isOpen())
+    if (d_->keep && d_->fresh.isOpen()) {
+        d_->fresh.close();
+        d_->fresh.remove();
+    } else if (d_->file.isOpen()) {
         d_->file.cancelWriting();
+    }
 }
 
 void AtomicFile::write(QByteArrayView bytes)
@@ -465,15 +550,38 @@ void AtomicFile::write(QByteArrayView bytes)
         throw Failure(QStringLiteral("cannot write %1: it would be larger than %2 bytes")
                           .arg(d_->path)
                           .arg(d_->maxSize));
-    if (d_->file.write(bytes.data(), bytes.size()) != bytes.size())
-        throw Failure(QStringLiteral("cannot write %1: %2").arg(d_->path, d_->file.errorString()));
+    QFileDevice& device = d_->device();
+    if (device.write(bytes.data(), bytes.size()) != bytes.size())
+        throw Failure(QStringLiteral("cannot write %1: %2").arg(d_->path, device.errorString()));
     d_->written += bytes.size();
 }
 
-void AtomicFile::commit()
+bool AtomicFile::commit()
 {
-    if (!d_->file.commit())
-        throw Failure(QStringLiteral("cannot write %1: %2").arg(d_->path, d_->file.errorString()));
+    if (!d_->keep) {
+        if (!d_->file.commit())
+            throw Failure(
+                QStringLiteral("cannot write %1: %2").arg(d_->path, d_->file.errorString()));
+        return true;
+    }
+    QFile& fresh = d_->fresh;
+    const QString temp = fresh.fileName();
+    const bool flushed = ::_commit(fresh.handle()) == 0;
+    fresh.close();
+    // Without MOVEFILE_REPLACE_EXISTING the move refuses a name that is taken.
+    const bool placed =
+        flushed &&
+        ::MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(temp).utf16()),
+                      reinterpret_cast<const wchar_t*>(
+                          QDir::toNativeSeparators(QFileInfo(d_->path).absoluteFilePath()).utf16()),
+                      MOVEFILE_WRITE_THROUGH) != 0;
+    if (placed)
+        return true;
+    const DWORD error = flushed ? ::GetLastError() : DWORD(ERROR_WRITE_FAULT);
+    QFile::remove(temp);
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
+        return false;
+    throw Failure(QStringLiteral("cannot write %1: error %2").arg(d_->path).arg(error));
 }
 
 #endif
@@ -483,6 +591,13 @@ void WriteFileAtomically(const QString& path, QByteArrayView bytes, qint64 maxSi
     AtomicFile file(path, maxSize);
     file.write(bytes);
     file.commit();
+}
+
+bool CreateFileAtomically(const QString& path, QByteArrayView bytes, qint64 maxSize)
+{
+    AtomicFile file(path, maxSize, AtomicFile::Existing::Keep);
+    file.write(bytes);
+    return file.commit();
 }
 
 } // namespace sverzo

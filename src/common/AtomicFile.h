@@ -4,7 +4,9 @@
 // file (a FIFO, a device, a folder) is refused before a byte is read. Writing replaces a
 // file in one step that survives a crash or a power cut: the new content goes to a file
 // of its own in the same folder, is flushed to the disk, takes the old file's name, and
-// the folder is flushed after it. Every failure throws Failure with the system's reason.
+// the folder is flushed after it. A file that must not exist yet is made the same way,
+// except that the new file takes the name only while the name is free. Every failure
+// throws Failure with the system's reason.
 
 #include <functional>
 #include <memory>
@@ -20,8 +22,8 @@ enum class FileCall {
     CreateTemporary, // a new file in the folder (unnamed where the file system allows)
     Write,           // content into the new file, or over the old one in place
     FlushFile,       // the content to the disk
-    Link,            // a name for an unnamed new file
-    Rename,          // the new file over the old one
+    Link,            // a name for an unnamed new file (its own, when it may replace nothing)
+    Rename,          // the new file over the old one, or into a name that is free
     FlushFolder,     // the folder's new entry to the disk
     Reserve,         // room for a longer file rewritten in place
     Truncate,        // the end of a shorter file rewritten in place
@@ -55,14 +57,24 @@ void AppendToRegularFile(const QString& path, QByteArrayView bytes);
 // that an earlier, interrupted save left beside the file are removed.
 class AtomicFile {
 public:
+    // What becomes of a file that has the name already.
+    enum class Existing {
+        Replace, // the new file takes its place (a link is followed to the file it names)
+        Keep,    // it stays as it is, whatever it is, and the new file is dropped
+    };
+
     // maxSize: the most bytes the new file may have; more makes write() throw.
-    explicit AtomicFile(const QString& path, qint64 maxSize = -1);
+    explicit AtomicFile(const QString& path, qint64 maxSize = -1,
+                        Existing existing = Existing::Replace);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
     void write(QByteArrayView bytes);
-    void commit();
+    // True once the new file has the name. False only with Existing::Keep, when the name
+    // was taken by the time the new file came to take it: the new file is then gone and
+    // what has the name is untouched. Nothing is rewritten in place with Keep.
+    bool commit();
 
 private:
     struct Impl;
@@ -71,5 +83,10 @@ private:
 
 // The whole replacement in one call.
 void WriteFileAtomically(const QString& path, QByteArrayView bytes, qint64 maxSize = -1);
+
+// Makes path a new file with bytes, durably, unless the name is taken: false then, with
+// what has the name (a file, a folder, a link to nowhere) left as it is, also when it
+// appeared while the new file was being written.
+bool CreateFileAtomically(const QString& path, QByteArrayView bytes, qint64 maxSize = -1);
 
 } // namespace sverzo
