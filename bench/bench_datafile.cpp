@@ -1,6 +1,7 @@
 // The data file's operations on lists of growing length, each beside its floor, measured
 // in one run: the two settings reads of start-up beside the same reads of the shipped
-// file, the list read (GetArrayNode) beside pugixml's load of the same file, and the list
+// file, the list read (GetArrayNode) beside pugixml's load of the same file, as a first
+// read and as a read again of the unchanged file (ListReRead), and the list
 // save (SetArrayNode, one entry removed and one added each time) beside pugixml's load,
 // save_file, fsync and rename. bench/ratios.py turns the JSON output into ratios.
 
@@ -126,11 +127,28 @@ void PugixmlLoad(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * file.size);
 }
 
+// The read of a file not read before: the kept read of the previous iteration is dropped
+// first, so that every iteration parses the file.
 void ListRead(benchmark::State& state)
 {
     Setup();
     ListFile& file = Shared(static_cast<int>(state.range(0)));
     MaterialTable table;
+    for (auto _ : state) {
+        ForgetListReads();
+        if (!GetArrayNode(file.dir.path(), DataFileName(), QStringLiteral("Config/Res"), table))
+            state.SkipWithError("the list did not read");
+    }
+    state.SetBytesProcessed(state.iterations() * file.size);
+}
+
+// A read again of the file that the last read read, unchanged since, into the same table.
+void ListReRead(benchmark::State& state)
+{
+    Setup();
+    ListFile& file = Shared(static_cast<int>(state.range(0)));
+    MaterialTable table;
+    ForgetListReads();
     for (auto _ : state) {
         if (!GetArrayNode(file.dir.path(), DataFileName(), QStringLiteral("Config/Res"), table))
             state.SkipWithError("the list did not read");
@@ -193,6 +211,8 @@ BENCHMARK(PugixmlLoad)->Apply(Sizes);
 BENCHMARK(PugixmlLoad)->Apply(Million);
 BENCHMARK(ListRead)->Apply(Sizes);
 BENCHMARK(ListRead)->Apply(Million);
+BENCHMARK(ListReRead)->Apply(Sizes);
+BENCHMARK(ListReRead)->Apply(Million);
 BENCHMARK(DurableFloor)->Apply(Sizes);
 BENCHMARK(DurableFloor)->Apply(Million);
 BENCHMARK(ListSave)->Apply(Sizes);

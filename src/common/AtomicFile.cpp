@@ -2,11 +2,13 @@
 
 #include "common/Failure.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <system_error>
 #include <utility>
@@ -20,6 +22,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/vfs.h>
+#endif
 #endif
 
 namespace sverzo {
@@ -30,6 +35,19 @@ FileCallHook& Hook()
 {
     static FileCallHook hook;
     return hook;
+}
+
+FileStampHook& StampHook()
+{
+    static FileStampHook hook;
+    return hook;
+}
+
+FileStamp Hooked(FileStamp stamp)
+{
+    if (StampHook())
+        StampHook()(stamp);
+    return stamp;
 }
 
 // Runs the hook before a call: its error, or 0 to go ahead.
@@ -50,9 +68,33 @@ void SetFileCallHook(FileCallHook hook)
     Hook() = std::move(hook);
 }
 
+void SetFileStampHook(FileStampHook hook)
+{
+    StampHook() = std::move(hook);
+}
+
 QString SystemErrorText(int error)
 {
     return QString::fromStdString(std::generic_category().message(error));
+}
+
+qint64 SystemClockNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+bool LaterChangesShow(const FileStamp& stamp, qint64 nowNs)
+{
+    if (!stamp.localClock)
+        return false;
+    // The kernel stamps a change with the time of its last clock tick, a few milliseconds
+    // at most behind; a file system that keeps whole seconds only (an older layout) needs
+    // more than a second.
+    constexpr qint64 kSecond = 1'000'000'000;
+    const bool wholeSeconds = stamp.changedNs % kSecond == 0 && stamp.modifiedNs % kSecond == 0;
+    return nowNs - stamp.changedNs > (wholeSeconds ? 2 * kSecond : kSecond / 10);
 }
 
 #ifndef _WIN32
@@ -154,6 +196,46 @@ template <typename Call> int Make(FileCall kind, Call&& call)
     return result == 0 ? 0 : errno;
 }
 
+// Local file systems that set the change time from the kernel's clock on every change.
+bool KeepsLocalClock(const struct statfs* fs)
+{
+#ifdef __linux__
+    switch (static_cast<unsigned long>(fs->f_type)) {
+    case 0xEF53:     // ext2, ext3, ext4
+    case 0x58465342: // XFS
+    case 0x9123683E: // Btrfs
+    case 0x01021994: // tmpfs
+    case 0xF2F52010: // F2FS
+        return true;
+    default:
+        return false;
+    }
+#else
+    (void)fs;
+    return false;
+#endif
+}
+
+constexpr qint64 kSecondNs = 1'000'000'000;
+
+FileStamp StampOf(const struct stat& info, bool localClock)
+{
+    FileStamp stamp;
+    stamp.device = static_cast<quint64>(info.st_dev);
+    stamp.inode = static_cast<quint64>(info.st_ino);
+    stamp.size = info.st_size;
+    stamp.modifiedNs = qint64(info.st_mtim.tv_sec) * kSecondNs + info.st_mtim.tv_nsec;
+    stamp.changedNs = qint64(info.st_ctim.tv_sec) * kSecondNs + info.st_ctim.tv_nsec;
+    stamp.localClock = localClock;
+    return Hooked(stamp);
+}
+
+FileStamp StampOf(int fd, const struct stat& info)
+{
+    struct statfs fs {};
+    return StampOf(info, ::fstatfs(fd, &fs) == 0 && KeepsLocalClock(&fs));
+}
+
 constexpr qint64 kInPlacePiece = 64 * 1024;
 
 // The name part of our own temporaries: ".<file name>.tmp-" and six random letters.
@@ -183,11 +265,50 @@ void RemoveStaleTemporaries(const QString& folder, const QString& fileName)
 
 } // namespace
 
-QByteArray ReadRegularFile(const QString& path, qint64 maxSize, qint64 firstBytes, bool* whole)
+bool StampFile(const QString& path, FileStamp& stamp)
+{
+    const QByteArray native = Native(path);
+    struct stat info {};
+    struct statfs fs {};
+    if (::stat(native.constData(), &info) != 0)
+        return false;
+    stamp = StampOf(info, ::statfs(native.constData(), &fs) == 0 && KeepsLocalClock(&fs));
+    return true;
+}
+
+bool FileHolds(const QString& path, QByteArrayView bytes, FileStamp& stamp)
+{
+    try {
+        const Fd fd = OpenRegular(path, O_RDONLY);
+        struct stat info {};
+        if (::fstat(fd.get(), &info) != 0)
+            return false;
+        stamp = StampOf(fd.get(), info);
+        // Pieces that stay in the processor's cache between the read and the comparison.
+        QByteArray buffer(kInPlacePiece, Qt::Uninitialized);
+        char* piece = buffer.data();
+        for (qint64 at = 0;; at += kInPlacePiece) {
+            const qint64 wanted = qMin<qint64>(kInPlacePiece, bytes.size() - at + 1);
+            const qint64 got = ReadFully(fd.get(), piece, wanted, at);
+            if (got < 0 || got > bytes.size() - at ||
+                std::memcmp(piece, bytes.data() + at, size_t(got)) != 0)
+                return false;
+            if (got < wanted)
+                return at + got == bytes.size();
+        }
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
+QByteArray ReadRegularFile(const QString& path, qint64 maxSize, qint64 firstBytes, bool* whole,
+                           FileStamp* stamp)
 {
     const Fd fd = OpenRegular(path, O_RDONLY);
     struct stat info {};
     ::fstat(fd.get(), &info);
+    if (stamp)
+        *stamp = StampOf(fd.get(), info);
     const qint64 size = info.st_size;
     if (maxSize >= 0 && size > maxSize)
         throw Failure(QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxSize));
@@ -475,8 +596,39 @@ bool AtomicFile::commit()
 
 #else // _WIN32: Qt's own atomic save, without the folder flush Windows does not offer.
 
-QByteArray ReadRegularFile(const QString& path, qint64 maxSize, qint64 firstBytes, bool* whole)
+// Without a change time to trust, every stamp leaves doubt and the content decides.
+bool StampFile(const QString& path, FileStamp& stamp)
 {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return false;
+    stamp = FileStamp();
+    stamp.size = info.size();
+    stamp.modifiedNs = info.lastModified().toMSecsSinceEpoch() * 1'000'000;
+    stamp = Hooked(stamp);
+    return true;
+}
+
+bool FileHolds(const QString& path, QByteArrayView bytes, FileStamp& stamp)
+{
+    QFile file(path);
+    if (!StampFile(path, stamp) || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 kPiece = 64 * 1024;
+    for (qint64 at = 0;; at += kPiece) {
+        const QByteArray piece = file.read(kPiece);
+        if (piece.size() > bytes.size() - at || piece != bytes.sliced(at, piece.size()))
+            return false;
+        if (piece.size() < kPiece)
+            return file.error() == QFileDevice::NoError && at + piece.size() == bytes.size();
+    }
+}
+
+QByteArray ReadRegularFile(const QString& path, qint64 maxSize, qint64 firstBytes, bool* whole,
+                           FileStamp* stamp)
+{
+    if (stamp && !StampFile(path, *stamp))
+        *stamp = FileStamp();
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         throw Failure(QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));

@@ -38,12 +38,50 @@ void SetFileCallHook(FileCallHook hook);
 // The system's description of an error number, such as "No space left on device".
 QString SystemErrorText(int error);
 
+// What tells one state of a file from another without reading it: which file it is, its
+// size and the times of its last change of content and of anything at all (the change
+// time, which no call can set back). Two stamps that differ belong to different states;
+// equal ones may not, where two changes fall within one tick of the file system's clock.
+struct FileStamp {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = -1;
+    qint64 modifiedNs = 0; // since the epoch
+    qint64 changedNs = 0;
+    // The file system is this machine's own and keeps the change time itself (no
+    // attributes cached from a server, no other machine's clock).
+    bool localClock = false;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file at path, a link followed; false when there is no file to stamp.
+bool StampFile(const QString& path, FileStamp& stamp);
+
+// Whether every change made to a file after the moment `nowNs` (the system clock, read
+// before the stamp was taken) is sure to give it another stamp than this one: its file
+// system keeps the change time on this machine's clock, and the last change lies further
+// before that moment than the clock's granularity.
+bool LaterChangesShow(const FileStamp& stamp, qint64 nowNs);
+
+// The system clock, in nanoseconds since the epoch.
+qint64 SystemClockNs();
+
+// Called on every stamp taken, which it may change; for tests, which make two states of a
+// file look alike. nullptr removes it.
+using FileStampHook = std::function<void(FileStamp&)>;
+void SetFileStampHook(FileStampHook hook);
+
 // The content of the regular file at path, or only its first `firstBytes` bytes when that
-// is not negative (*whole then tells whether that was all of it). Throws Failure for a
-// missing or unreadable file, for anything but a regular file, and for a file larger
-// than maxSize.
+// is not negative (*whole then tells whether that was all of it); *stamp, when given, the
+// file's stamp as it was opened. Throws Failure for a missing or unreadable file, for
+// anything but a regular file, and for a file larger than maxSize.
 QByteArray ReadRegularFile(const QString& path, qint64 maxSize, qint64 firstBytes = -1,
-                           bool* whole = nullptr);
+                           bool* whole = nullptr, FileStamp* stamp = nullptr);
+
+// Whether the regular file at path holds exactly these bytes, read and compared piece by
+// piece (no copy of a long file in memory); *stamp gets the file's stamp as it was opened.
+// False, and never a Failure, for anything that cannot be read.
+bool FileHolds(const QString& path, QByteArrayView bytes, FileStamp& stamp);
 
 // Appends bytes to the regular file at path, creating it when missing. Throws Failure,
 // and never blocks, when path is something else.

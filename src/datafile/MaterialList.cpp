@@ -14,6 +14,7 @@
 #include <QStringEncoder>
 
 #include <exception>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -157,15 +158,83 @@ bool AppendLatin1(std::string& out, QStringEncoder& encoder, QStringView text)
     return !encoder.hasError();
 }
 
-} // namespace
+// The last successful list read and what proves the file unchanged since: its stamp,
+// and its bytes while the stamp alone cannot (a change within the same tick of the file
+// system's clock keeps the stamp). The rows share their texts with the table they were
+// read into, so they cost one vector, not a second copy of the list.
+struct KeptRead {
+    QString fullPath;
+    QString path;
+    QString separator;
+    qint64 maxSize = 0;
+    FileStamp stamp;
+    QByteArray bytes; // null once the stamp suffices
+    MaterialTable table;
+    bool valid = false;
+};
 
-bool GetArrayNode(const QString& folder, const QString& fileName, const QString& path,
-                  MaterialTable& table)
+std::mutex& KeptMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+KeptRead& Kept()
+{
+    static KeptRead kept;
+    return kept;
+}
+
+// Whether the kept read is what a read of the file would give now; nowNs is the clock
+// read before the file is looked at.
+bool StillHolds(KeptRead& kept, const QString& fullPath, const QString& path, qint64 nowNs)
+{
+    if (!kept.valid || kept.fullPath != fullPath || kept.path != path ||
+        kept.separator != App().DecimalSeparator || kept.maxSize != MaxDataFileSize())
+        return false;
+    FileStamp stamp;
+    if (kept.bytes.isNull())
+        return StampFile(fullPath, stamp) && stamp == kept.stamp;
+    if (!FileHolds(fullPath, kept.bytes, stamp))
+        return false;
+    // The same bytes: from now on the stamp may be enough.
+    kept.stamp = stamp;
+    if (LaterChangesShow(stamp, nowNs))
+        kept.bytes = QByteArray();
+    return true;
+}
+
+// A text of `to` takes `from`'s unless it is already the same piece of memory.
+void Share(const QString& from, QString& to)
+{
+    if (to.constData() != from.constData() || to.size() != from.size() ||
+        to.isNull() != from.isNull())
+        to = from;
+}
+
+// The kept rows into the caller's table, which usually holds them already.
+void HandOut(const MaterialTable& from, MaterialTable& to)
+{
+    if (to.size() > from.size())
+        to.resize(from.size());
+    to.reserve(from.size());
+    for (size_t i = 0; i < from.size(); ++i) {
+        if (i == to.size()) {
+            to.push_back(from[i]);
+            continue;
+        }
+        Share(from[i].name, to[i].name);
+        Share(from[i].resistivity, to[i].resistivity);
+    }
+}
+
+// The read itself, of the file's bytes.
+bool ReadList(QByteArray bytes, const QString& path, MaterialTable& table)
 {
     bool reached = false; // a list element was found
     try {
         XmlDocument document;
-        document.load(FormFullPath(folder, fileName), XmlDocument::Form::Compact);
+        document.loadBytes(std::move(bytes), XmlDocument::Form::Compact);
         const std::vector<XmlNode> lists = document.selectNodes(path);
         if (lists.empty())
             return false; // the table keeps what it held
@@ -200,6 +269,57 @@ bool GetArrayNode(const QString& folder, const QString& fileName, const QString&
             table.clear();
         return false;
     }
+}
+
+} // namespace
+
+bool GetArrayNode(const QString& folder, const QString& fileName, const QString& path,
+                  MaterialTable& table)
+{
+    const QString fullPath = FormFullPath(folder, fileName);
+    const qint64 now = SystemClockNs();
+    const std::lock_guard<std::mutex> lock(KeptMutex());
+    KeptRead& kept = Kept();
+    if (StillHolds(kept, fullPath, path, now)) {
+        HandOut(kept.table, table);
+        return true;
+    }
+    // Dropped first, so that the table's texts are its own again and are refilled in place.
+    kept = KeptRead();
+
+    FileStamp stamp;
+    QByteArray bytes;
+    try {
+        bytes = ReadRegularFile(fullPath, MaxDataFileSize(), -1, nullptr, &stamp);
+    } catch (...) {
+        return false; // no document, no list element: the table keeps what it held
+    }
+    // Bytes kept share the read's until the parse, which works on a copy of its own.
+    if (!LaterChangesShow(stamp, now))
+        kept.bytes = bytes;
+    if (!ReadList(std::move(bytes), path, table)) {
+        kept = KeptRead();
+        return false;
+    }
+    try {
+        kept.table = table;
+    } catch (...) {
+        kept = KeptRead();
+        return true;
+    }
+    kept.fullPath = fullPath;
+    kept.path = path;
+    kept.separator = App().DecimalSeparator;
+    kept.maxSize = MaxDataFileSize();
+    kept.stamp = stamp;
+    kept.valid = true;
+    return true;
+}
+
+void ForgetListReads()
+{
+    const std::lock_guard<std::mutex> lock(KeptMutex());
+    Kept() = KeptRead();
 }
 
 bool SetArrayNode(const QString& folder, const QString& fileName, const MaterialTable& table,
@@ -250,6 +370,7 @@ bool SetArrayNode(const QString& folder, const QString& fileName, const Material
 
 void WriteXmlFile(const XmlDocument& document, const QString& fullPath, const XmlNode& list)
 {
+    ForgetListReads();
     const XmlNode written = ListByPosition(document);
     if (!list.isNull() && !(written == list))
         throw Failure(QStringLiteral("the list element is not where the layout of %1 puts it "
