@@ -85,15 +85,16 @@ double Seconds(const QElapsedTimer& timer)
     return static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
+// Two folders with the same list in turn, so that every read parses its file.
 void ReadList(benchmark::State& state)
 {
-    ListFolder folder(static_cast<int>(state.range(0)));
+    const ListFolder folders[2] = {ListFolder(static_cast<int>(state.range(0))),
+                                   ListFolder(static_cast<int>(state.range(0)))};
     MaterialTable table;
-    for (auto _ : state) {
-        ForgetListReads();
-        benchmark::DoNotOptimize(
-            GetArrayNode(folder.Path(), DataFileName(), QStringLiteral("Config/Res"), table));
-    }
+    int turn = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GetArrayNode(folders[turn++ % 2].Path(), DataFileName(),
+                                              QStringLiteral("Config/Res"), table));
 }
 
 void ReReadList(benchmark::State& state)

@@ -49,6 +49,9 @@ struct ListFile {
         QFile file(path());
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
+        QFile copy(twin.filePath(DataFileName()));
+        copy.open(QIODevice::WriteOnly);
+        copy.write(bytes);
         size = bytes.size();
         // Two tables that each differ from the file by one entry removed and one added.
         first = table;
@@ -60,6 +63,7 @@ struct ListFile {
     std::string stdPath() const { return path().toStdString(); }
 
     QTemporaryDir dir;
+    QTemporaryDir twin; // the same file in another folder
     MaterialTable table;
     MaterialTable first;
     MaterialTable second;
@@ -127,16 +131,18 @@ void PugixmlLoad(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * file.size);
 }
 
-// The read of a file not read before: the kept read of the previous iteration is dropped
-// first, so that every iteration parses the file.
+// A read that parses the file: the file and its twin in turn, each other than the one that
+// the last read kept, into the table of the previous read.
 void ListRead(benchmark::State& state)
 {
     Setup();
     ListFile& file = Shared(static_cast<int>(state.range(0)));
     MaterialTable table;
+    bool twin = false;
     for (auto _ : state) {
-        ForgetListReads();
-        if (!GetArrayNode(file.dir.path(), DataFileName(), QStringLiteral("Config/Res"), table))
+        twin = !twin;
+        if (!GetArrayNode(twin ? file.twin.path() : file.dir.path(), DataFileName(),
+                          QStringLiteral("Config/Res"), table))
             state.SkipWithError("the list did not read");
     }
     state.SetBytesProcessed(state.iterations() * file.size);

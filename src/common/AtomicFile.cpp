@@ -291,7 +291,7 @@ bool FileHolds(const QString& path, QByteArrayView bytes, FileStamp& stamp)
             const qint64 wanted = qMin<qint64>(kInPlacePiece, bytes.size() - at + 1);
             const qint64 got = ReadFully(fd.get(), piece, wanted, at);
             if (got < 0 || got > bytes.size() - at ||
-                std::memcmp(piece, bytes.data() + at, size_t(got)) != 0)
+                (got > 0 && std::memcmp(piece, bytes.data() + at, size_t(got)) != 0))
                 return false;
             if (got < wanted)
                 return at + got == bytes.size();

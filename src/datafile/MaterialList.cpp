@@ -228,8 +228,11 @@ void HandOut(const MaterialTable& from, MaterialTable& to)
     }
 }
 
-// The read itself, of the file's bytes.
-bool ReadList(QByteArray bytes, const QString& path, MaterialTable& table)
+// The read itself, of the file's bytes. Each row filled is copied to `keep`; the row of
+// `previous` (the last read kept, which shares its texts) at the same place is dropped
+// just before, so that the texts are the table's own again and are refilled in place.
+bool ReadList(QByteArray bytes, const QString& path, MaterialTable& table, MaterialTable& previous,
+              MaterialTable& keep)
 {
     bool reached = false; // a list element was found
     try {
@@ -245,17 +248,24 @@ bool ReadList(QByteArray bytes, const QString& path, MaterialTable& table)
         // rows are filled in place, keeping their storage, and the table is cut to what
         // was read, or emptied when the read fails.
         size_t rows = 0;
+        keep.reserve(table.size());
         const qsizetype lines = lists.back().forEachInnerLine([&](const XmlNode::InnerLine& line) {
             if (rows == table.size())
                 table.emplace_back();
+            if (rows < previous.size())
+                previous[rows] = MaterialRow();
             MaterialRow& row = table[rows++];
-            if (!line.plain)
-                return CutEntryLine(QString::fromUtf8(line.line), row);
-            row.name.resize(0);
-            AppendUtf8(row.name, line.name, line.ascii);
-            row.resistivity.resize(0);
-            AppendUtf8(row.resistivity, line.text, line.ascii);
-            row.resistivity = ConvDecimal(row.resistivity);
+            if (!line.plain) {
+                if (!CutEntryLine(QString::fromUtf8(line.line), row))
+                    return false;
+            } else {
+                row.name.resize(0);
+                AppendUtf8(row.name, line.name, line.ascii);
+                row.resistivity.resize(0);
+                AppendUtf8(row.resistivity, line.text, line.ascii);
+                row.resistivity = ConvDecimal(row.resistivity);
+            }
+            keep.push_back(row); // while the row is still in the processor's cache
             return true;
         });
         if (lines < 3) {
@@ -284,7 +294,7 @@ bool GetArrayNode(const QString& folder, const QString& fileName, const QString&
         HandOut(kept.table, table);
         return true;
     }
-    // Dropped first, so that the table's texts are its own again and are refilled in place.
+    MaterialTable previous = std::move(kept.table);
     kept = KeptRead();
 
     FileStamp stamp;
@@ -297,16 +307,12 @@ bool GetArrayNode(const QString& folder, const QString& fileName, const QString&
     // Bytes kept share the read's until the parse, which works on a copy of its own.
     if (!LaterChangesShow(stamp, now))
         kept.bytes = bytes;
-    if (!ReadList(std::move(bytes), path, table)) {
+    MaterialTable keep;
+    if (!ReadList(std::move(bytes), path, table, previous, keep)) {
         kept = KeptRead();
         return false;
     }
-    try {
-        kept.table = table;
-    } catch (...) {
-        kept = KeptRead();
-        return true;
-    }
+    kept.table = std::move(keep);
     kept.fullPath = fullPath;
     kept.path = path;
     kept.separator = App().DecimalSeparator;
