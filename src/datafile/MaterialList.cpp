@@ -13,6 +13,7 @@
 #include <QAnyStringView>
 #include <QStringEncoder>
 
+#include <cstring>
 #include <exception>
 #include <mutex>
 #include <string>
@@ -215,6 +216,16 @@ void Share(const QString& from, QString& to)
 // The kept rows into the caller's table, which usually holds them already.
 void HandOut(const MaterialTable& from, MaterialTable& to)
 {
+    // A text is a pointer to its block, one to its characters and its length, with no
+    // padding: rows alike byte for byte hold the very same texts, and comparing them so is
+    // quicker than row by row.
+    static_assert(sizeof(QString) == 2 * sizeof(void*) + sizeof(qsizetype) &&
+                  sizeof(MaterialRow) == 2 * sizeof(QString));
+    if (to.size() == from.size() &&
+        (from.empty() ||
+         std::memcmp(static_cast<const void*>(to.data()), static_cast<const void*>(from.data()),
+                     from.size() * sizeof(MaterialRow)) == 0))
+        return;
     if (to.size() > from.size())
         to.resize(from.size());
     to.reserve(from.size());
