@@ -2,7 +2,8 @@
 // eight materials the program ships: opening the window (its load step reads the list
 // from the data file, fills the drop-down list and the window is shown) and opening the
 // drop-down list. The list read alone is measured too, since it belongs to the data
-// file and grows with the list whatever the window does.
+// file: as a first read of the file (ReadList) and as a read again of the unchanged file
+// (ReReadList), which is what every opening but the first does.
 //
 //   xvfb-run -a bench_biglist --benchmark_repetitions=10
 //       --benchmark_enable_random_interleaving=true --benchmark_out=biglist.json
@@ -84,10 +85,23 @@ double Seconds(const QElapsedTimer& timer)
     return static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
+// Two folders with the same list in turn, so that every read parses its file.
 void ReadList(benchmark::State& state)
+{
+    const ListFolder folders[2] = {ListFolder(static_cast<int>(state.range(0))),
+                                   ListFolder(static_cast<int>(state.range(0)))};
+    MaterialTable table;
+    int turn = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GetArrayNode(folders[turn++ % 2].Path(), DataFileName(),
+                                              QStringLiteral("Config/Res"), table));
+}
+
+void ReReadList(benchmark::State& state)
 {
     ListFolder folder(static_cast<int>(state.range(0)));
     MaterialTable table;
+    ForgetListReads();
     for (auto _ : state)
         benchmark::DoNotOptimize(
             GetArrayNode(folder.Path(), DataFileName(), QStringLiteral("Config/Res"), table));
@@ -153,6 +167,7 @@ void OpenList(benchmark::State& state)
 } // namespace
 
 BENCHMARK(ReadList)->Arg(8)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReReadList)->Arg(8)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenWindow)->Arg(8)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenWindowTableInMemory)
     ->Arg(8)

@@ -1,6 +1,7 @@
 // The data file's operations on lists of growing length, each beside its floor, measured
 // in one run: the two settings reads of start-up beside the same reads of the shipped
-// file, the list read (GetArrayNode) beside pugixml's load of the same file, and the list
+// file, the list read (GetArrayNode) beside pugixml's load of the same file, as a first
+// read and as a read again of the unchanged file (ListReRead), and the list
 // save (SetArrayNode, one entry removed and one added each time) beside pugixml's load,
 // save_file, fsync and rename. bench/ratios.py turns the JSON output into ratios.
 
@@ -48,6 +49,9 @@ struct ListFile {
         QFile file(path());
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
+        QFile copy(twin.filePath(DataFileName()));
+        copy.open(QIODevice::WriteOnly);
+        copy.write(bytes);
         size = bytes.size();
         // Two tables that each differ from the file by one entry removed and one added.
         first = table;
@@ -59,6 +63,7 @@ struct ListFile {
     std::string stdPath() const { return path().toStdString(); }
 
     QTemporaryDir dir;
+    QTemporaryDir twin; // the same file in another folder
     MaterialTable table;
     MaterialTable first;
     MaterialTable second;
@@ -126,11 +131,30 @@ void PugixmlLoad(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * file.size);
 }
 
+// A read that parses the file: the file and its twin in turn, each other than the one that
+// the last read kept, into the table of the previous read.
 void ListRead(benchmark::State& state)
 {
     Setup();
     ListFile& file = Shared(static_cast<int>(state.range(0)));
     MaterialTable table;
+    bool twin = false;
+    for (auto _ : state) {
+        twin = !twin;
+        if (!GetArrayNode(twin ? file.twin.path() : file.dir.path(), DataFileName(),
+                          QStringLiteral("Config/Res"), table))
+            state.SkipWithError("the list did not read");
+    }
+    state.SetBytesProcessed(state.iterations() * file.size);
+}
+
+// A read again of the file that the last read read, unchanged since, into the same table.
+void ListReRead(benchmark::State& state)
+{
+    Setup();
+    ListFile& file = Shared(static_cast<int>(state.range(0)));
+    MaterialTable table;
+    ForgetListReads();
     for (auto _ : state) {
         if (!GetArrayNode(file.dir.path(), DataFileName(), QStringLiteral("Config/Res"), table))
             state.SkipWithError("the list did not read");
@@ -193,6 +217,8 @@ BENCHMARK(PugixmlLoad)->Apply(Sizes);
 BENCHMARK(PugixmlLoad)->Apply(Million);
 BENCHMARK(ListRead)->Apply(Sizes);
 BENCHMARK(ListRead)->Apply(Million);
+BENCHMARK(ListReRead)->Apply(Sizes);
+BENCHMARK(ListReRead)->Apply(Million);
 BENCHMARK(DurableFloor)->Apply(Sizes);
 BENCHMARK(DurableFloor)->Apply(Million);
 BENCHMARK(ListSave)->Apply(Sizes);

@@ -2,11 +2,13 @@
 
 #include "common/Failure.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <system_error>
 #include <utility>
@@ -14,10 +16,15 @@
 #ifdef _WIN32
 #include <QFile>
 #include <QSaveFile>
+#include <io.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/vfs.h>
+#endif
 #endif
 
 namespace sverzo {
@@ -28,6 +35,19 @@ FileCallHook& Hook()
 {
     static FileCallHook hook;
     return hook;
+}
+
+FileStampHook& StampHook()
+{
+    static FileStampHook hook;
+    return hook;
+}
+
+FileStamp Hooked(FileStamp stamp)
+{
+    if (StampHook())
+        StampHook()(stamp);
+    return stamp;
 }
 
 // Runs the hook before a call: its error, or 0 to go ahead.
@@ -48,9 +68,33 @@ void SetFileCallHook(FileCallHook hook)
     Hook() = std::move(hook);
 }
 
+void SetFileStampHook(FileStampHook hook)
+{
+    StampHook() = std::move(hook);
+}
+
 QString SystemErrorText(int error)
 {
     return QString::fromStdString(std::generic_category().message(error));
+}
+
+qint64 SystemClockNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+bool LaterChangesShow(const FileStamp& stamp, qint64 nowNs)
+{
+    if (!stamp.localClock)
+        return false;
+    // The kernel stamps a change with the time of its last clock tick, a few milliseconds
+    // at most behind; a file system that keeps whole seconds only (an older layout) needs
+    // more than a second.
+    constexpr qint64 kSecond = 1'000'000'000;
+    const bool wholeSeconds = stamp.changedNs % kSecond == 0 && stamp.modifiedNs % kSecond == 0;
+    return nowNs - stamp.changedNs > (wholeSeconds ? 2 * kSecond : kSecond / 10);
 }
 
 #ifndef _WIN32
@@ -152,6 +196,46 @@ template <typename Call> int Make(FileCall kind, Call&& call)
     return result == 0 ? 0 : errno;
 }
 
+// Local file systems that set the change time from the kernel's clock on every change.
+bool KeepsLocalClock(const struct statfs* fs)
+{
+#ifdef __linux__
+    switch (static_cast<unsigned long>(fs->f_type)) {
+    case 0xEF53:     // ext2, ext3, ext4
+    case 0x58465342: // XFS
+    case 0x9123683E: // Btrfs
+    case 0x01021994: // tmpfs
+    case 0xF2F52010: // F2FS
+        return true;
+    default:
+        return false;
+    }
+#else
+    (void)fs;
+    return false;
+#endif
+}
+
+constexpr qint64 kSecondNs = 1'000'000'000;
+
+FileStamp StampOf(const struct stat& info, bool localClock)
+{
+    FileStamp stamp;
+    stamp.device = static_cast<quint64>(info.st_dev);
+    stamp.inode = static_cast<quint64>(info.st_ino);
+    stamp.size = info.st_size;
+    stamp.modifiedNs = qint64(info.st_mtim.tv_sec) * kSecondNs + info.st_mtim.tv_nsec;
+    stamp.changedNs = qint64(info.st_ctim.tv_sec) * kSecondNs + info.st_ctim.tv_nsec;
+    stamp.localClock = localClock;
+    return Hooked(stamp);
+}
+
+FileStamp StampOf(int fd, const struct stat& info)
+{
+    struct statfs fs {};
+    return StampOf(info, ::fstatfs(fd, &fs) == 0 && KeepsLocalClock(&fs));
+}
+
 constexpr qint64 kInPlacePiece = 64 * 1024;
 
 // The name part of our own temporaries: ".<file name>.tmp-" and six random letters.
@@ -181,11 +265,50 @@ void RemoveStaleTemporaries(const QString& folder, const QString& fileName)
 
 } // namespace
 
-QByteArray ReadRegularFile(const QString& path, qint64 maxSize, qint64 firstBytes, bool* whole)
+bool StampFile(const QString& path, FileStamp& stamp)
+{
+    const QByteArray native = Native(path);
+    struct stat info {};
+    struct statfs fs {};
+    if (::stat(native.constData(), &info) != 0)
+        return false;
+    stamp = StampOf(info, ::statfs(native.constData(), &fs) == 0 && KeepsLocalClock(&fs));
+    return true;
+}
+
+bool FileHolds(const QString& path, QByteArrayView bytes, FileStamp& stamp)
+{
+    try {
+        const Fd fd = OpenRegular(path, O_RDONLY);
+        struct stat info {};
+        if (::fstat(fd.get(), &info) != 0)
+            return false;
+        stamp = StampOf(fd.get(), info);
+        // Pieces that stay in the processor's cache between the read and the comparison.
+        QByteArray buffer(kInPlacePiece, Qt::Uninitialized);
+        char* piece = buffer.data();
+        for (qint64 at = 0;; at += kInPlacePiece) {
+            const qint64 wanted = qMin<qint64>(kInPlacePiece, bytes.size() - at + 1);
+            const qint64 got = ReadFully(fd.get(), piece, wanted, at);
+            if (got < 0 || got > bytes.size() - at ||
+                (got > 0 && std::memcmp(piece, bytes.data() + at, size_t(got)) != 0))
+                return false;
+            if (got < wanted)
+                return at + got == bytes.size();
+        }
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
+QByteArray ReadRegularFile(const QString& path, qint64 maxSize, qint64 firstBytes, bool* whole,
+                           FileStamp* stamp)
 {
     const Fd fd = OpenRegular(path, O_RDONLY);
     struct stat info {};
     ::fstat(fd.get(), &info);
+    if (stamp)
+        *stamp = StampOf(fd.get(), info);
     const qint64 size = info.st_size;
     if (maxSize >= 0 && size > maxSize)
         throw Failure(QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxSize));
@@ -222,6 +345,7 @@ struct AtomicFile::Impl {
     QString folder;
     QString fileName;
     qint64 maxSize = -1;
+    bool keep = false; // a file that has the name stays
     Fd folderFd;
     Fd file;          // the new file, or the old one when rewritten in place
     QString tempName; // the new file's name; empty while it has none
@@ -247,9 +371,11 @@ struct AtomicFile::Impl {
 
     void createNew()
     {
-        // The old file's permissions carry over to the new one.
+        // The old file's permissions carry over to the new one. A file that may replace
+        // nothing is an ordinary new file, whatever has the name meanwhile.
         struct stat old {};
-        const bool exists = ::fstatat(folderFd.get(), Native(fileName).constData(), &old, 0) == 0;
+        const bool exists =
+            !keep && ::fstatat(folderFd.get(), Native(fileName).constData(), &old, 0) == 0;
         const mode_t mode = exists ? (old.st_mode & 07777) : 0666;
         // A file marked read-only stays as it is, though the folder would let a new one
         // take its name.
@@ -294,13 +420,59 @@ struct AtomicFile::Impl {
             inPlace = true;
             return;
         }
-        Fail(QStringLiteral("cannot create a new file in %1").arg(folder), error);
+        Fail(QStringLiteral("cannot write %1: no new file can be made in %2").arg(path, folder),
+             error);
     }
 
-    void commitNew()
+    // The new file, flushed, takes the name if it is free; false, with the new file
+    // dropped, when it is taken.
+    bool nameNew()
+    {
+        int error = 0;
+        if (tempName.isEmpty()) {
+            const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.get());
+            error = Make(FileCall::Link, [&] {
+                return ::linkat(AT_FDCWD, self.constData(), folderFd.get(),
+                                Native(fileName).constData(), AT_SYMLINK_FOLLOW);
+            });
+        } else {
+            error = EINVAL;
+#ifdef RENAME_NOREPLACE
+            error = Make(FileCall::Rename, [&] {
+                return ::renameat2(folderFd.get(), Native(tempName).constData(), folderFd.get(),
+                                   Native(fileName).constData(), RENAME_NOREPLACE);
+            });
+#endif
+            // A file system without the rename that replaces nothing: a second name
+            // refuses a taken one just the same, and the temporary's is dropped after.
+            if (error == EINVAL || error == ENOSYS)
+                error = Make(FileCall::Link, [&] {
+                    return ::linkat(folderFd.get(), Native(tempName).constData(), folderFd.get(),
+                                    Native(fileName).constData(), 0);
+                });
+            else if (error == 0)
+                tempName.clear();
+        }
+        if (error == EEXIST) {
+            discard();
+            return false;
+        }
+        if (error != 0)
+            fail(QStringLiteral("cannot give the new file its name"), error);
+        discard(); // only a temporary's name, where one is left
+        return true;
+    }
+
+    bool commitNew()
     {
         if (int error = Make(FileCall::FlushFile, [&] { return ::fsync(file.get()); }))
             fail(QStringLiteral("cannot flush it"), error);
+        if (keep) {
+            if (!nameNew())
+                return false;
+            flushFolder();
+            return true;
+        }
         if (tempName.isEmpty()) {
             const QString name = TemporaryName(fileName);
             const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.get());
@@ -319,7 +491,13 @@ struct AtomicFile::Impl {
         tempName.clear();
         file.reset();
         done = true;
-        // Without this the new name may not survive a power cut, though the content would.
+        flushFolder();
+        return true;
+    }
+
+    // Without this the new name may not survive a power cut, though the content would.
+    void flushFolder()
+    {
         if (int error = Make(FileCall::FlushFolder, [&] { return ::fsync(folderFd.get()); }))
             Fail(QStringLiteral("%1 was written, but its folder could not be flushed").arg(path),
                  error);
@@ -367,11 +545,14 @@ struct AtomicFile::Impl {
     }
 };
 
-AtomicFile::AtomicFile(const QString& path, qint64 maxSize) : d_(std::make_unique<Impl>())
+AtomicFile::AtomicFile(const QString& path, qint64 maxSize, Existing existing)
+    : d_(std::make_unique<Impl>())
 {
-    // A link is followed: the file it names is replaced, and the link stays.
+    // A link is followed: the file it names is replaced, and the link stays. A link that
+    // is to be kept is a name taken like any other.
     QFileInfo info(path);
-    if (info.isSymLink() && info.exists())
+    d_->keep = existing == Existing::Keep;
+    if (!d_->keep && info.isSymLink() && info.exists())
         info.setFile(info.canonicalFilePath());
     d_->path = path;
     d_->folder = info.path();
@@ -403,20 +584,51 @@ void AtomicFile::write(QByteArrayView bytes)
     d_->written += bytes.size();
 }
 
-void AtomicFile::commit()
+bool AtomicFile::commit()
 {
     if (d_->done || !d_->file)
         throw Failure(QStringLiteral("%1 is already closed").arg(d_->path));
-    if (d_->inPlace)
-        d_->commitInPlace();
-    else
-        d_->commitNew();
+    if (!d_->inPlace)
+        return d_->commitNew();
+    d_->commitInPlace();
+    return true;
 }
 
 #else // _WIN32: Qt's own atomic save, without the folder flush Windows does not offer.
 
-QByteArray ReadRegularFile(const QString& path, qint64 maxSize, qint64 firstBytes, bool* whole)
+// Without a change time to trust, every stamp leaves doubt and the content decides.
+bool StampFile(const QString& path, FileStamp& stamp)
 {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return false;
+    stamp = FileStamp();
+    stamp.size = info.size();
+    stamp.modifiedNs = info.lastModified().toMSecsSinceEpoch() * 1'000'000;
+    stamp = Hooked(stamp);
+    return true;
+}
+
+bool FileHolds(const QString& path, QByteArrayView bytes, FileStamp& stamp)
+{
+    QFile file(path);
+    if (!StampFile(path, stamp) || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 kPiece = 64 * 1024;
+    for (qint64 at = 0;; at += kPiece) {
+        const QByteArray piece = file.read(kPiece);
+        if (piece.size() > bytes.size() - at || piece != bytes.sliced(at, piece.size()))
+            return false;
+        if (piece.size() < kPiece)
+            return file.error() == QFileDevice::NoError && at + piece.size() == bytes.size();
+    }
+}
+
+QByteArray ReadRegularFile(const QString& path, qint64 maxSize, qint64 firstBytes, bool* whole,
+                           FileStamp* stamp)
+{
+    if (stamp && !StampFile(path, *stamp))
+        *stamp = FileStamp();
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         throw Failure(QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
@@ -439,15 +651,36 @@ void AppendToRegularFile(const QString& path, QByteArrayView bytes)
 struct AtomicFile::Impl {
     explicit Impl(const QString& p) : file(p) {}
     QSaveFile file;
+    QFile fresh; // with Existing::Keep: the new file under a name of its own
+    bool keep = false;
     QString path;
     qint64 maxSize = -1;
     qint64 written = 0;
+
+    QFileDevice& device() { return keep ? static_cast<QFileDevice&>(fresh) : file; }
 };
 
-AtomicFile::AtomicFile(const QString& path, qint64 maxSize) : d_(std::make_unique<Impl>(path))
+AtomicFile::AtomicFile(const QString& path, qint64 maxSize, Existing existing)
+    : d_(std::make_unique<Impl>(path))
 {
     d_->path = path;
     d_->maxSize = maxSize;
+    d_->keep = existing == Existing::Keep;
+    if (d_->keep) {
+        const QFileInfo target(path);
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            d_->fresh.setFileName(target.absoluteDir().filePath(
+                QStringLiteral(".%1.tmp-%2")
+                    .arg(target.fileName())
+                    .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
+            if (d_->fresh.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+                return;
+            if (!d_->fresh.exists())
+                break;
+        }
+        throw Failure(QStringLiteral("cannot create a new file beside %1: %2")
+                          .arg(path, d_->fresh.errorString()));
+    }
     if (!d_->file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw Failure(QStringLiteral("cannot create a new file beside %1: %2")
                           .arg(path, d_->file.errorString()));
@@ -455,8 +688,12 @@ AtomicFile::AtomicFile(const QString& path, qint64 maxSize) : d_(std::make_uniqu
 
 AtomicFile::~AtomicFile()
 {
-    if (d_->file.isOpen())
+    if (d_->keep && d_->fresh.isOpen()) {
+        d_->fresh.close();
+        d_->fresh.remove();
+    } else if (d_->file.isOpen()) {
         d_->file.cancelWriting();
+    }
 }
 
 void AtomicFile::write(QByteArrayView bytes)
@@ -465,15 +702,38 @@ void AtomicFile::write(QByteArrayView bytes)
         throw Failure(QStringLiteral("cannot write %1: it would be larger than %2 bytes")
                           .arg(d_->path)
                           .arg(d_->maxSize));
-    if (d_->file.write(bytes.data(), bytes.size()) != bytes.size())
-        throw Failure(QStringLiteral("cannot write %1: %2").arg(d_->path, d_->file.errorString()));
+    QFileDevice& device = d_->device();
+    if (device.write(bytes.data(), bytes.size()) != bytes.size())
+        throw Failure(QStringLiteral("cannot write %1: %2").arg(d_->path, device.errorString()));
     d_->written += bytes.size();
 }
 
-void AtomicFile::commit()
+bool AtomicFile::commit()
 {
-    if (!d_->file.commit())
-        throw Failure(QStringLiteral("cannot write %1: %2").arg(d_->path, d_->file.errorString()));
+    if (!d_->keep) {
+        if (!d_->file.commit())
+            throw Failure(
+                QStringLiteral("cannot write %1: %2").arg(d_->path, d_->file.errorString()));
+        return true;
+    }
+    QFile& fresh = d_->fresh;
+    const QString temp = fresh.fileName();
+    const bool flushed = ::_commit(fresh.handle()) == 0;
+    fresh.close();
+    // Without MOVEFILE_REPLACE_EXISTING the move refuses a name that is taken.
+    const bool placed =
+        flushed &&
+        ::MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(temp).utf16()),
+                      reinterpret_cast<const wchar_t*>(
+                          QDir::toNativeSeparators(QFileInfo(d_->path).absoluteFilePath()).utf16()),
+                      MOVEFILE_WRITE_THROUGH) != 0;
+    if (placed)
+        return true;
+    const DWORD error = flushed ? ::GetLastError() : DWORD(ERROR_WRITE_FAULT);
+    QFile::remove(temp);
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
+        return false;
+    throw Failure(QStringLiteral("cannot write %1: error %2").arg(d_->path).arg(error));
 }
 
 #endif
@@ -483,6 +743,13 @@ void WriteFileAtomically(const QString& path, QByteArrayView bytes, qint64 maxSi
     AtomicFile file(path, maxSize);
     file.write(bytes);
     file.commit();
+}
+
+bool CreateFileAtomically(const QString& path, QByteArrayView bytes, qint64 maxSize)
+{
+    AtomicFile file(path, maxSize, AtomicFile::Existing::Keep);
+    file.write(bytes);
+    return file.commit();
 }
 
 } // namespace sverzo

@@ -13,7 +13,9 @@
 #include <QAnyStringView>
 #include <QStringEncoder>
 
+#include <cstring>
 #include <exception>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -157,15 +159,96 @@ bool AppendLatin1(std::string& out, QStringEncoder& encoder, QStringView text)
     return !encoder.hasError();
 }
 
-} // namespace
+// The last successful list read and what proves the file unchanged since: its stamp,
+// and its bytes while the stamp alone cannot (a change within the same tick of the file
+// system's clock keeps the stamp). The rows share their texts with the table they were
+// read into, so they cost one vector, not a second copy of the list.
+struct KeptRead {
+    QString fullPath;
+    QString path;
+    QString separator;
+    qint64 maxSize = 0;
+    FileStamp stamp;
+    QByteArray bytes; // null once the stamp suffices
+    MaterialTable table;
+    bool valid = false;
+};
 
-bool GetArrayNode(const QString& folder, const QString& fileName, const QString& path,
-                  MaterialTable& table)
+std::mutex& KeptMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+KeptRead& Kept()
+{
+    static KeptRead kept;
+    return kept;
+}
+
+// Whether the kept read is what a read of the file would give now; nowNs is the clock
+// read before the file is looked at.
+bool StillHolds(KeptRead& kept, const QString& fullPath, const QString& path, qint64 nowNs)
+{
+    if (!kept.valid || kept.fullPath != fullPath || kept.path != path ||
+        kept.separator != App().DecimalSeparator || kept.maxSize != MaxDataFileSize())
+        return false;
+    FileStamp stamp;
+    if (kept.bytes.isNull())
+        return StampFile(fullPath, stamp) && stamp == kept.stamp;
+    if (!FileHolds(fullPath, kept.bytes, stamp))
+        return false;
+    // The same bytes: from now on the stamp may be enough.
+    kept.stamp = stamp;
+    if (LaterChangesShow(stamp, nowNs))
+        kept.bytes = QByteArray();
+    return true;
+}
+
+// A text of `to` takes `from`'s unless it is already the same piece of memory.
+void Share(const QString& from, QString& to)
+{
+    if (to.constData() != from.constData() || to.size() != from.size() ||
+        to.isNull() != from.isNull())
+        to = from;
+}
+
+// The kept rows into the caller's table, which usually holds them already.
+void HandOut(const MaterialTable& from, MaterialTable& to)
+{
+    // A text is a pointer to its block, one to its characters and its length, with no
+    // padding: rows alike byte for byte hold the very same texts, and comparing them so is
+    // quicker than row by row.
+    static_assert(sizeof(QString) == 2 * sizeof(void*) + sizeof(qsizetype) &&
+                  sizeof(MaterialRow) == 2 * sizeof(QString));
+    if (to.size() == from.size() &&
+        (from.empty() ||
+         std::memcmp(static_cast<const void*>(to.data()), static_cast<const void*>(from.data()),
+                     from.size() * sizeof(MaterialRow)) == 0))
+        return;
+    if (to.size() > from.size())
+        to.resize(from.size());
+    to.reserve(from.size());
+    for (size_t i = 0; i < from.size(); ++i) {
+        if (i == to.size()) {
+            to.push_back(from[i]);
+            continue;
+        }
+        Share(from[i].name, to[i].name);
+        Share(from[i].resistivity, to[i].resistivity);
+    }
+}
+
+// The read itself, of the file's bytes. Each row filled is copied to `keep`; the row of
+// `previous` (the last read kept, which shares its texts) at the same place is dropped
+// just before, so that the texts are the table's own again and are refilled in place.
+bool ReadList(QByteArray bytes, const QString& path, MaterialTable& table, MaterialTable& previous,
+              MaterialTable& keep)
 {
     bool reached = false; // a list element was found
     try {
         XmlDocument document;
-        document.load(FormFullPath(folder, fileName), XmlDocument::Form::Compact);
+        document.loadBytes(std::move(bytes), XmlDocument::Form::Compact);
         const std::vector<XmlNode> lists = document.selectNodes(path);
         if (lists.empty())
             return false; // the table keeps what it held
@@ -176,17 +259,24 @@ bool GetArrayNode(const QString& folder, const QString& fileName, const QString&
         // rows are filled in place, keeping their storage, and the table is cut to what
         // was read, or emptied when the read fails.
         size_t rows = 0;
+        keep.reserve(table.size());
         const qsizetype lines = lists.back().forEachInnerLine([&](const XmlNode::InnerLine& line) {
             if (rows == table.size())
                 table.emplace_back();
+            if (rows < previous.size())
+                previous[rows] = MaterialRow();
             MaterialRow& row = table[rows++];
-            if (!line.plain)
-                return CutEntryLine(QString::fromUtf8(line.line), row);
-            row.name.resize(0);
-            AppendUtf8(row.name, line.name, line.ascii);
-            row.resistivity.resize(0);
-            AppendUtf8(row.resistivity, line.text, line.ascii);
-            row.resistivity = ConvDecimal(row.resistivity);
+            if (!line.plain) {
+                if (!CutEntryLine(QString::fromUtf8(line.line), row))
+                    return false;
+            } else {
+                row.name.resize(0);
+                AppendUtf8(row.name, line.name, line.ascii);
+                row.resistivity.resize(0);
+                AppendUtf8(row.resistivity, line.text, line.ascii);
+                row.resistivity = ConvDecimal(row.resistivity);
+            }
+            keep.push_back(row); // while the row is still in the processor's cache
             return true;
         });
         if (lines < 3) {
@@ -200,6 +290,53 @@ bool GetArrayNode(const QString& folder, const QString& fileName, const QString&
             table.clear();
         return false;
     }
+}
+
+} // namespace
+
+bool GetArrayNode(const QString& folder, const QString& fileName, const QString& path,
+                  MaterialTable& table)
+{
+    const QString fullPath = FormFullPath(folder, fileName);
+    const qint64 now = SystemClockNs();
+    const std::lock_guard<std::mutex> lock(KeptMutex());
+    KeptRead& kept = Kept();
+    if (StillHolds(kept, fullPath, path, now)) {
+        HandOut(kept.table, table);
+        return true;
+    }
+    MaterialTable previous = std::move(kept.table);
+    kept = KeptRead();
+
+    FileStamp stamp;
+    QByteArray bytes;
+    try {
+        bytes = ReadRegularFile(fullPath, MaxDataFileSize(), -1, nullptr, &stamp);
+    } catch (...) {
+        return false; // no document, no list element: the table keeps what it held
+    }
+    // Bytes kept share the read's until the parse, which works on a copy of its own.
+    if (!LaterChangesShow(stamp, now))
+        kept.bytes = bytes;
+    MaterialTable keep;
+    if (!ReadList(std::move(bytes), path, table, previous, keep)) {
+        kept = KeptRead();
+        return false;
+    }
+    kept.table = std::move(keep);
+    kept.fullPath = fullPath;
+    kept.path = path;
+    kept.separator = App().DecimalSeparator;
+    kept.maxSize = MaxDataFileSize();
+    kept.stamp = stamp;
+    kept.valid = true;
+    return true;
+}
+
+void ForgetListReads()
+{
+    const std::lock_guard<std::mutex> lock(KeptMutex());
+    Kept() = KeptRead();
 }
 
 bool SetArrayNode(const QString& folder, const QString& fileName, const MaterialTable& table,
@@ -250,6 +387,7 @@ bool SetArrayNode(const QString& folder, const QString& fileName, const Material
 
 void WriteXmlFile(const XmlDocument& document, const QString& fullPath, const XmlNode& list)
 {
+    ForgetListReads();
     const XmlNode written = ListByPosition(document);
     if (!list.isNull() && !(written == list))
         throw Failure(QStringLiteral("the list element is not where the layout of %1 puts it "

@@ -2,6 +2,7 @@
 
 #include "common/AtomicFile.h"
 #include "common/Failure.h"
+#include "datafile/Xml_Function.h"
 
 #include <QStringConverter>
 #include <QStringDecoder>
@@ -442,10 +443,12 @@ bool XmlDocument::loadFor(const QString& filePath, const QString& xmlPath)
     return load(filePath);
 }
 
-bool XmlDocument::loadBytes(const QByteArray& bytes)
+bool XmlDocument::loadBytes(QByteArray bytes, Form form)
 {
     try {
-        return d_->parse(bytes);
+        return d_->parse(std::move(bytes), form == Form::Compact
+                                               ? kParseFlags | pugi::parse_embed_pcdata
+                                               : kParseFlags);
     } catch (...) {
         return d_->refuse(QStringLiteral("out of memory"));
     }
@@ -493,6 +496,7 @@ std::vector<XmlNode> XmlDocument::selectNodes(const QString& path) const
 
 void XmlDocument::save(const QString& filePath) const
 {
+    ForgetListReads();
     int depth = 0;
     int deepest = 0;
     for (pugi::xml_node c = d_->doc.first_child(); c && deepest <= kMaxIndentedDepth;) {

@@ -100,8 +100,9 @@ public:
     // first element named like the path's second step, when that start is well-formed by
     // itself and holds a match; otherwise the whole file, as load() does.
     bool loadFor(const QString& filePath, const QString& xmlPath);
-    // Loads from bytes, the same way.
-    bool loadBytes(const QByteArray& bytes);
+    // Loads from bytes, the same way (they are parsed in place: bytes shared with a copy
+    // that lives on are copied first).
+    bool loadBytes(QByteArray bytes, Form form = Form::Full);
     // Why the last load failed, for telling the user.
     QString loadError() const;
 

@@ -2,7 +2,8 @@
 
 // The data file "Prog_Data.xml": single values, the material list read and the
 // material list save with the full rewrite. Every operation loads the file into a
-// fresh document and discards it; nothing is cached, nothing is shown.
+// fresh document and discards it, nothing is shown; only the last list read is kept, to
+// be handed out again while the file is provably the same.
 
 #include <QString>
 
@@ -35,9 +36,16 @@ bool SetXmlValue(const QString& folder, const QString& fileName, const QString& 
 
 // Reads the material list at the path into table by parsing the list element's
 // serialised lines. False when it cannot; the table keeps its rows when no element
-// matched and holds no rows when one matched but did not parse.
+// matched and holds no rows when one matched but did not parse. A successful read is
+// kept: the next read of the same file and path, with the same decimal separator, hands
+// out the same rows (sharing their texts) without parsing, as long as the file is
+// provably unchanged (the same stamp, with a change time that would show any change
+// since; or else the same bytes). On any doubt the file is read again.
 bool GetArrayNode(const QString& folder, const QString& fileName, const QString& path,
                   MaterialTable& table);
+
+// Drops the kept list read, so that the next read parses the file. Every save calls it.
+void ForgetListReads();
 
 // Brings the file's material entries in line with the table by name and rewrites the
 // file in its fixed layout with the settings in effect. False (and, with logging on, a

@@ -3,11 +3,17 @@
 
 #include "DataFileTest.h"
 
+#include "common/AtomicFile.h"
 #include "datafile/XmlDocument.h"
 
+#include <QThread>
+
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <random>
 #include <string>
+#include <tuple>
 
 using namespace sverzo;
 using namespace datafile_test;
@@ -643,3 +649,229 @@ TEST_F(ListSave, ASaveThatWouldPassTheSizeLimitFailsAtStep4)
     EXPECT_TRUE(read(back));
     SetMaxDataFileSizeForTest(0);
 }
+
+#ifndef _WIN32
+
+// ---------------------------------------------------------------------------------
+// Reading again: a file that has not changed hands out the rows of the last read; after
+// any change, and after any failure, a read gives exactly what the first read of the
+// process would.
+
+namespace {
+
+// Overwrites the start of the file without truncating it and puts its times back, so
+// that only the change time (or nothing, within one tick) tells the new content.
+void RewriteInPlace(const QString& path, const QByteArray& from, const QByteArray& to)
+{
+    const QByteArray old = ReadBytes(path);
+    QByteArray bytes = old;
+    const qsizetype at = bytes.indexOf(from);
+    ASSERT_GE(at, 0);
+    ASSERT_EQ(from.size(), to.size());
+    bytes.replace(at, from.size(), to);
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &info), 0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+    const struct timespec times[2] = {info.st_atim, info.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    ASSERT_EQ(QFileInfo(path).size(), old.size());
+}
+
+struct ChangeCase {
+    const char* name;
+    std::function<void(const QString& folder)> change;
+    const char* path = "Config/Res"; // the path read again
+    bool frozenStamps = false;       // every stamp alike from before the first read on
+};
+
+void PrintTo(const ChangeCase& change, std::ostream* os)
+{
+    *os << change.name;
+}
+
+std::string Describe(bool ok, const MaterialTable& table)
+{
+    std::string text = ok ? "read:" : "failed:";
+    for (const MaterialRow& row : table)
+        text += " " + row.name.toStdString() + "=" + row.resistivity.toStdString();
+    return text;
+}
+
+// A stamp that stays the same across a change, as within one tick of the clock.
+void FreezeStamps()
+{
+    const qint64 now = SystemClockNs();
+    SetFileStampHook([now](FileStamp& stamp) { stamp.modifiedNs = stamp.changedNs = now; });
+}
+
+} // namespace
+
+// Each change runs on a file read just after it was written, and on one whose last
+// change lay well in the past when it was read.
+class ListReadAgain : public DataFileTest,
+                      public ::testing::WithParamInterface<std::tuple<ChangeCase, bool>> {
+protected:
+    void TearDown() override
+    {
+        SetFileStampHook(nullptr);
+        SetMaxDataFileSizeForTest(0);
+        ForgetListReads();
+        DataFileTest::TearDown();
+    }
+};
+
+TEST_P(ListReadAgain, GivesWhatAFirstReadGives)
+{
+    const auto& [change, settled] = GetParam();
+    install("three_entries.xml");
+    if (settled)
+        QThread::msleep(150);
+    if (change.frozenStamps)
+        FreezeStamps();
+    MaterialTable table = kPrevious;
+    ASSERT_TRUE(read(table));
+    ASSERT_EQ(table, kThree);
+    change.change(folder());
+    const QString path = QString::fromUtf8(change.path);
+    const MaterialTable before = table;
+    const bool again = read(table, path);
+    SetFileStampHook(nullptr);
+    ForgetListReads();
+    MaterialTable first = before;
+    const bool fresh = read(first, path);
+    EXPECT_EQ(Describe(again, table), Describe(fresh, first));
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ListReadAgain,
+                         ::
+                             testing::Combine(::testing::
+                                                  Values(ChangeCase{"Unchanged",
+                                                                    [](const QString&) {}},
+                                                         ChangeCase{"SavedAsAList",
+                                                                    [](const QString& folder) {
+                                                                        ASSERT_TRUE(SetArrayNode(
+                                                                            folder, DataFileName(),
+                                                                            Table({{"FeCrAl", "1"},
+                                                                                   {"Nuovo", "2"}}),
+                                                                            "Config/Res"));
+                                                                    }},
+                                                         ChangeCase{"OneValueSaved",
+                                                                    [](const QString& folder) {
+                                                                        ASSERT_TRUE(SetXmlValue(
+                                                                            folder, DataFileName(),
+                                                                            "Config/Res/FeCrAl",
+                                                                            "0,5"));
+                                                                    }},
+                                                         ChangeCase{
+                                                             "RewrittenInPlaceWithItsTimesPutBack",
+                                                             [](const QString& folder) {
+                                                                 RewriteInPlace(
+                                                                     folder + "/" + DataFileName(),
+                                                                     "4.9E-07", "5.9E-07");
+                                                             }},
+                                                         ChangeCase{"RewrittenInPlaceWithinOneTick",
+                                                                    [](const QString& folder) {
+                                                                        RewriteInPlace(
+                                                                            folder + "/" +
+                                                                                DataFileName(),
+                                                                            "<FeCrAl>0,",
+                                                                            "<FeCrAl>7,");
+                                                                    },
+                                                                    "Config/Res", true},
+                                                         ChangeCase{"ReplacedByAnotherFile",
+                                                                    [](const QString& folder) {
+                                                                        const QString other =
+                                                                            folder + "/other.xml";
+                                                                        WriteBytes(
+                                                                            other,
+                                                                            WithList(
+                                                                                "<Altro>3</"
+                                                                                "Altro><B>4</B>"));
+                                                                        ASSERT_EQ(
+                                                                            std::rename(
+                                                                                QFile::encodeName(
+                                                                                    other)
+                                                                                    .constData(),
+                                                                                QFile::encodeName(
+                                                                                    folder + "/" +
+                                                                                    DataFileName())
+                                                                                    .constData()),
+                                                                            0);
+                                                                    }},
+                                                         ChangeCase{"Removed",
+                                                                    [](const QString& folder) {
+                                                                        ASSERT_TRUE(QFile::remove(
+                                                                            folder + "/" +
+                                                                            DataFileName()));
+                                                                    }},
+                                                         ChangeCase{"NoLongerWellFormed",
+                                                                    [](const QString& folder) {
+                                                                        RewriteInPlace(
+                                                                            folder + "/" +
+                                                                                DataFileName(),
+                                                                            "</Res>", "</Rex>");
+                                                                    }},
+                                                         ChangeCase{"GrownAtTheEnd",
+                                                                    [](const QString& folder) {
+                                                                        AppendToRegularFile(
+                                                                            folder + "/" +
+                                                                                DataFileName(),
+                                                                            "<Altro/>");
+                                                                    }},
+                                                         ChangeCase{"ListWithoutEntries",
+                                                                    [](const QString& folder) {
+                                                                        WriteBytes(
+                                                                            folder + "/" +
+                                                                                DataFileName(),
+                                                                            WithList(""));
+                                                                    }},
+                                                         ChangeCase{"AnotherSeparator",
+                                                                    [](const QString&) {
+                                                                        App().DecimalSeparator =
+                                                                            QStringLiteral(".");
+                                                                    }},
+                                                         ChangeCase{"ASmallerSizeLimit",
+                                                                    [](const QString&) {
+                                                                        SetMaxDataFileSizeForTest(
+                                                                            64);
+                                                                    }},
+                                                         ChangeCase{"AnotherPath",
+                                                                    [](const QString&) {},
+                                                                    "Config/PRG"},
+                                                         ChangeCase{"APathThatMatchesNothing",
+                                                                    [](const QString&) {},
+                                                                    "Config/Materiali"}),
+                                              ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "_Settled" : "_JustWritten");
+                         });
+
+// The rows handed out again reach any table, whatever the caller did to its own copy.
+TEST_F(ListReadAgain, AnUnchangedFileFillsAnyTable)
+{
+    install("three_entries.xml");
+    MaterialTable table;
+    ASSERT_TRUE(read(table));
+    const std::vector<std::pair<const char*, std::function<void(MaterialTable&)>>> edits = {
+        {"kept as it was", [](MaterialTable&) {}},
+        {"a value replaced", [](MaterialTable& t) { t[1].resistivity = QStringLiteral("9"); }},
+        {"a name changed where it lies", [](MaterialTable& t) { t[0].name[0] = QLatin1Char('X'); }},
+        {"a name cut short", [](MaterialTable& t) { t[2].name.chop(3); }},
+        {"a row removed", [](MaterialTable& t) { t.pop_back(); }},
+        {"rows added",
+         [](MaterialTable& t) { t.insert(t.end(), kPrevious.begin(), kPrevious.end()); }},
+        {"emptied", [](MaterialTable& t) { t.clear(); }},
+        {"another table", [](MaterialTable& t) { t = kPrevious; }},
+    };
+    for (const auto& [what, edit] : edits) {
+        edit(table);
+        ASSERT_TRUE(read(table)) << what;
+        EXPECT_EQ(table, kThree) << what;
+    }
+}
+
+#endif

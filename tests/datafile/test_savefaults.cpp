@@ -6,10 +6,12 @@
 #include "DataFileTest.h"
 
 #include "common/AtomicFile.h"
+#include "common/Failure.h"
 
 #include <QDir>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -359,6 +361,181 @@ TEST_F(SaveCalls, TheNextSaveRemovesTemporariesOfItsOwnOnly)
     QStringList expected = others;
     expected.sort();
     EXPECT_EQ(left, expected);
+}
+
+// ---------------------------------------------------------------------------------
+// A new file that must not replace anything: it takes the name only while the name is
+// free, whether the new file is unnamed until then or has a temporary name of its own,
+// and whether the file system renames without replacing or only links.
+
+struct NewFileWay {
+    const char* name;
+    bool named;      // the file system makes no unnamed files
+    bool linkOnly;   // ... and has no rename that refuses a taken name
+    FileCall naming; // the call that gives the new file its name
+};
+
+class NewFile : public SaveCalls, public ::testing::WithParamInterface<NewFileWay> {
+protected:
+    // Watches the calls, makes the file system the case's, and fails `failing`.
+    void watchAs(FileCall failing = FileCall(-1), int error = 0)
+    {
+        SetFileCallHook([this, failing, error](FileCall call) {
+            calls_.push_back(call);
+            if (call == failing)
+                return error;
+            if (call == FileCall::CreateTemporary && GetParam().named)
+                return EOPNOTSUPP;
+            if (call == FileCall::Rename && GetParam().linkOnly)
+                return EINVAL;
+            return 0;
+        });
+    }
+    // Every name in the folder, links to nowhere and folders included.
+    QStringList names() const
+    {
+        return QDir(folder()).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    const QByteArray content_ = QByteArray("<Config/>\r\n").repeated(9000);
+};
+
+TEST_P(NewFile, TakesAFreeNameDurablyAsAnOrdinaryFile)
+{
+    watchAs();
+    ASSERT_TRUE(CreateFileAtomically(dataPath(), content_));
+    SetFileCallHook(nullptr);
+    EXPECT_EQ(dataBytes(), content_);
+    EXPECT_EQ(names(), QStringList({DataFileName()}));
+    const mode_t mask = umask(0);
+    umask(mask);
+    struct stat info {};
+    ASSERT_EQ(lstat(QFile::encodeName(dataPath()).constData(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(info.st_mode & 07777, 0666 & ~mask);
+    // The content on the disk before the name, the name on the disk before success.
+    ASSERT_GE(calls_.size(), 4u);
+    EXPECT_EQ(calls_.front(), FileCall::CreateTemporary);
+    const auto flush = std::find(calls_.begin(), calls_.end(), FileCall::FlushFile);
+    ASSERT_NE(flush, calls_.end());
+    EXPECT_TRUE(std::all_of(calls_.begin() + 1, flush,
+                            [](FileCall call) { return call == FileCall::Write; }));
+    EXPECT_EQ(calls_[calls_.size() - 2], GetParam().naming);
+    EXPECT_EQ(calls_.back(), FileCall::FlushFolder);
+}
+
+// Whatever takes the name while the new file is written (a second start, the user) wins.
+TEST_P(NewFile, NeverTakesANameTakenMeanwhile)
+{
+    const QString nowhere = folder() + QStringLiteral("/nowhere");
+    const std::vector<std::pair<const char*, std::function<bool()>>> takers = {
+        {"file",
+         [&] {
+             return QFile(dataPath()).open(QIODevice::WriteOnly) && QFile(dataPath()).size() == 0;
+         }},
+        {"link to nowhere", [&] { return QFile::link(nowhere, dataPath()); }},
+        {"folder", [&] { return QDir().mkdir(dataPath()); }},
+    };
+    for (const auto& [what, take] : takers) {
+        watchAs();
+        std::optional<AtomicFile> file(std::in_place, dataPath(), -1, AtomicFile::Existing::Keep);
+        file->write(content_);
+        ASSERT_TRUE(take()) << what;
+        EXPECT_FALSE(file->commit()) << what;
+        file.reset();
+        SetFileCallHook(nullptr);
+        EXPECT_EQ(names(), QStringList({DataFileName()})) << what;
+        const QFileInfo info(dataPath());
+        EXPECT_TRUE(info.isSymLink() ? info.symLinkTarget() == nowhere && !info.exists()
+                                     : info.isDir() || info.size() == 0)
+            << what;
+        // Taken before the start the same.
+        EXPECT_FALSE(CreateFileAtomically(dataPath(), content_)) << what;
+        EXPECT_EQ(names(), QStringList({DataFileName()})) << what;
+        if (info.isDir())
+            QDir().rmdir(dataPath());
+        else
+            QFile::remove(dataPath());
+    }
+}
+
+// A failing call leaves no file and no temporary, and says why; only the folder's flush
+// fails after the file has its name.
+TEST_P(NewFile, AFailingCallSaysWhyAndLeavesNothingBehind)
+{
+    const struct {
+        FileCall call;
+        int error;
+        const char* reason;
+    } failures[] = {
+        {FileCall::Write, ENOSPC, "No space left on device"},
+        {FileCall::FlushFile, EIO, "Input/output error"},
+        {GetParam().naming, EDQUOT, "Disk quota exceeded"},
+        {FileCall::FlushFolder, EIO, "Input/output error"},
+    };
+    for (const auto& failure : failures) {
+        watchAs(failure.call, failure.error);
+        QString reason;
+        try {
+            CreateFileAtomically(dataPath(), content_);
+        } catch (const Failure& e) {
+            reason = e.description();
+        }
+        SetFileCallHook(nullptr);
+        EXPECT_TRUE(reason.contains(QLatin1String(failure.reason)) && reason.contains(dataPath()))
+            << Text(reason);
+        const bool named = failure.call == FileCall::FlushFolder;
+        EXPECT_EQ(names(), named ? QStringList({DataFileName()}) : QStringList()) << failure.reason;
+        QFile::remove(dataPath());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, NewFile,
+                         ::testing::Values(NewFileWay{"Unnamed", false, false, FileCall::Link},
+                                           NewFileWay{"Named", true, false, FileCall::Rename},
+                                           NewFileWay{"NamedLinkOnly", true, true, FileCall::Link}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------
+// A file compared with bytes kept in memory, piece by piece
+
+TEST(FileHolds, ExactlyTheSameBytesAndNothingElse)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f"));
+    QByteArray kept(200 * 1024 + 17, '\0');
+    for (qsizetype i = 0; i < kept.size(); ++i)
+        kept[i] = char('a' + i % 23);
+    const auto changed = [&](qsizetype at) {
+        QByteArray bytes = kept;
+        bytes[at] = 'Z';
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        QByteArray file;
+        bool holds;
+    } cases[] = {
+        {"the same", kept, true},
+        {"a byte changed at the start", changed(0), false},
+        {"a byte changed at a piece's end", changed(64 * 1024 - 1), false},
+        {"a byte changed at the end", changed(kept.size() - 1), false},
+        {"one byte shorter", kept.chopped(1), false},
+        {"one byte longer", kept + 'x', false},
+        {"a whole piece shorter", kept.chopped(kept.size() - 128 * 1024), false},
+        {"empty", QByteArray(), false},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(path, c.file);
+        FileStamp stamp;
+        EXPECT_EQ(FileHolds(path, kept, stamp), c.holds) << c.what;
+        EXPECT_EQ(stamp.size, c.file.size()) << c.what;
+    }
+    WriteBytes(path, QByteArray());
+    FileStamp stamp;
+    EXPECT_TRUE(FileHolds(path, QByteArray(), stamp));
+    EXPECT_FALSE(FileHolds(dir.filePath(QStringLiteral("missing")), QByteArray(), stamp));
+    EXPECT_FALSE(FileHolds(dir.path(), QByteArray(), stamp));
 }
 
 #endif
