@@ -138,12 +138,12 @@ Fd OpenRegular(const QString& path, int flags, mode_t mode = 0666)
 {
     Fd fd(::open(Native(path).constData(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode));
     if (!fd)
-        Fail(QStringLiteral("cannot open %1").arg(path), errno);
+        Fail(QStringLiteral("impossibile aprire %1").arg(path), errno);
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0)
-        Fail(QStringLiteral("cannot examine %1").arg(path), errno);
+        Fail(QStringLiteral("impossibile esaminare %1").arg(path), errno);
     if (!S_ISREG(info.st_mode))
-        throw Failure(QStringLiteral("%1 is not a regular file").arg(path));
+        throw Failure(QStringLiteral("%1 non è un file regolare").arg(path));
     // The descriptor blocks again from here on, as reads and writes of a file should.
     ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
     return fd;
@@ -311,15 +311,15 @@ QByteArray ReadRegularFile(const QString& path, qint64 maxSize, qint64 firstByte
         *stamp = StampOf(fd.get(), info);
     const qint64 size = info.st_size;
     if (maxSize >= 0 && size > maxSize)
-        throw Failure(QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxSize));
+        throw Failure(QStringLiteral("%1 supera i %2 byte").arg(path).arg(maxSize));
     const qint64 wanted = firstBytes >= 0 && firstBytes < size ? firstBytes : size;
     // One byte more than the size told, to see a file that grew meanwhile.
     QByteArray bytes(wanted + 1, Qt::Uninitialized);
     const qint64 got = ReadFully(fd.get(), bytes.data(), wanted + 1, 0);
     if (got < 0)
-        Fail(QStringLiteral("cannot read %1").arg(path), errno);
+        Fail(QStringLiteral("impossibile leggere %1").arg(path), errno);
     if (maxSize >= 0 && got > maxSize)
-        throw Failure(QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxSize));
+        throw Failure(QStringLiteral("%1 supera i %2 byte").arg(path).arg(maxSize));
     if (whole)
         *whole = got <= wanted && wanted == size;
     bytes.truncate(qMin(got, wanted));
@@ -335,7 +335,7 @@ void AppendToRegularFile(const QString& path, QByteArrayView bytes)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            Fail(QStringLiteral("cannot write %1").arg(path), errno);
+            Fail(QStringLiteral("impossibile scrivere %1").arg(path), errno);
         done += n;
     }
 }
@@ -357,7 +357,7 @@ struct AtomicFile::Impl {
     [[noreturn]] void fail(const QString& what, int error)
     {
         discard();
-        Fail(QStringLiteral("cannot write %1: %2").arg(path, what), error);
+        Fail(QStringLiteral("impossibile scrivere %1: %2").arg(path, what), error);
     }
 
     void discard()
@@ -381,7 +381,7 @@ struct AtomicFile::Impl {
         // take its name.
         if (exists &&
             ::faccessat(folderFd.get(), Native(fileName).constData(), W_OK, AT_EACCESS) != 0)
-            Fail(QStringLiteral("%1 is read-only").arg(path), errno);
+            Fail(QStringLiteral("%1 è di sola lettura").arg(path), errno);
 
         int fd = -1;
         int error = Before(FileCall::CreateTemporary);
@@ -420,7 +420,8 @@ struct AtomicFile::Impl {
             inPlace = true;
             return;
         }
-        Fail(QStringLiteral("cannot write %1: no new file can be made in %2").arg(path, folder),
+        Fail(QStringLiteral("impossibile scrivere %1: non si può creare un nuovo file in %2")
+                 .arg(path, folder),
              error);
     }
 
@@ -458,7 +459,7 @@ struct AtomicFile::Impl {
             return false;
         }
         if (error != 0)
-            fail(QStringLiteral("cannot give the new file its name"), error);
+            fail(QStringLiteral("il nuovo file non ha potuto prendere il suo nome"), error);
         discard(); // only a temporary's name, where one is left
         return true;
     }
@@ -466,7 +467,7 @@ struct AtomicFile::Impl {
     bool commitNew()
     {
         if (int error = Make(FileCall::FlushFile, [&] { return ::fsync(file.get()); }))
-            fail(QStringLiteral("cannot flush it"), error);
+            fail(QStringLiteral("non è stato possibile portarlo sul disco"), error);
         if (keep) {
             if (!nameNew())
                 return false;
@@ -480,14 +481,15 @@ struct AtomicFile::Impl {
                     return ::linkat(AT_FDCWD, self.constData(), folderFd.get(),
                                     Native(name).constData(), AT_SYMLINK_FOLLOW);
                 }))
-                fail(QStringLiteral("cannot name the new file"), error);
+                fail(QStringLiteral("il nuovo file non ha potuto avere un nome"), error);
             tempName = name;
         }
         if (int error = Make(FileCall::Rename, [&] {
                 return ::renameat(folderFd.get(), Native(tempName).constData(), folderFd.get(),
                                   Native(fileName).constData());
             }))
-            fail(QStringLiteral("cannot put the new file in its place"), error);
+            fail(QStringLiteral("il nuovo file non ha potuto prendere il posto del vecchio"),
+                 error);
         tempName.clear();
         file.reset();
         done = true;
@@ -499,7 +501,9 @@ struct AtomicFile::Impl {
     void flushFolder()
     {
         if (int error = Make(FileCall::FlushFolder, [&] { return ::fsync(folderFd.get()); }))
-            Fail(QStringLiteral("%1 was written, but its folder could not be flushed").arg(path),
+            Fail(QStringLiteral("%1 è stato scritto, ma non è stato possibile portare sul disco la "
+                                "sua cartella")
+                     .arg(path),
                  error);
     }
 
@@ -510,7 +514,7 @@ struct AtomicFile::Impl {
         const qint64 oldSize = info.st_size;
         QByteArray old(oldSize, Qt::Uninitialized);
         if (ReadFully(file.get(), old.data(), oldSize, 0) != oldSize)
-            fail(QStringLiteral("cannot read its old content"), errno ? errno : EIO);
+            fail(QStringLiteral("il contenuto precedente non si può leggere"), errno ? errno : EIO);
         const qint64 newSize = pending.size();
         if (newSize > oldSize) {
             // Claim the room first, so that a full disk is known before anything changes.
@@ -519,7 +523,7 @@ struct AtomicFile::Impl {
                 error = ::posix_fallocate(file.get(), 0, newSize);
             if (error != 0) {
                 ::ftruncate(file.get(), oldSize);
-                fail(QStringLiteral("no room for the new content"), error);
+                fail(QStringLiteral("manca lo spazio per il nuovo contenuto"), error);
             }
         }
         // In pieces, as a long write goes anyway, so that a failure partway is seen where
@@ -538,7 +542,7 @@ struct AtomicFile::Impl {
             ::pwrite(file.get(), old.constData(), size_t(oldSize), 0);
             ::ftruncate(file.get(), oldSize);
             ::fsync(file.get());
-            fail(QStringLiteral("the rewrite in place failed"), error);
+            fail(QStringLiteral("la riscrittura sul posto non è riuscita"), error);
         }
         file.reset();
         done = true;
@@ -560,7 +564,7 @@ AtomicFile::AtomicFile(const QString& path, qint64 maxSize, Existing existing)
     d_->maxSize = maxSize;
     d_->folderFd = Fd(::open(Native(d_->folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!d_->folderFd)
-        Fail(QStringLiteral("cannot open the folder %1").arg(d_->folder), errno);
+        Fail(QStringLiteral("impossibile aprire la cartella %1").arg(d_->folder), errno);
     RemoveStaleTemporaries(d_->folder, d_->fileName);
     d_->createNew();
 }
@@ -574,20 +578,20 @@ AtomicFile::~AtomicFile()
 void AtomicFile::write(QByteArrayView bytes)
 {
     if (d_->done || !d_->file)
-        throw Failure(QStringLiteral("%1 is already closed").arg(d_->path));
+        throw Failure(QStringLiteral("%1 è già chiuso").arg(d_->path));
     if (d_->maxSize >= 0 && d_->written + bytes.size() > d_->maxSize)
-        d_->fail(QStringLiteral("it would be larger than %1 bytes").arg(d_->maxSize), EFBIG);
+        d_->fail(QStringLiteral("supererebbe i %1 byte").arg(d_->maxSize), EFBIG);
     if (d_->inPlace)
         d_->pending.append(bytes);
     else if (int error = WriteFully(d_->file.get(), bytes, d_->written))
-        d_->fail(QStringLiteral("cannot write the new content"), error);
+        d_->fail(QStringLiteral("errore di scrittura"), error);
     d_->written += bytes.size();
 }
 
 bool AtomicFile::commit()
 {
     if (d_->done || !d_->file)
-        throw Failure(QStringLiteral("%1 is already closed").arg(d_->path));
+        throw Failure(QStringLiteral("%1 è già chiuso").arg(d_->path));
     if (!d_->inPlace)
         return d_->commitNew();
     d_->commitInPlace();
@@ -631,9 +635,9 @@ QByteArray ReadRegularFile(const QString& path, qint64 maxSize, qint64 firstByte
         *stamp = FileStamp();
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        throw Failure(QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
+        throw Failure(QStringLiteral("impossibile aprire %1: %2").arg(path, file.errorString()));
     if (maxSize >= 0 && file.size() > maxSize)
-        throw Failure(QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxSize));
+        throw Failure(QStringLiteral("%1 supera i %2 byte").arg(path).arg(maxSize));
     QByteArray bytes = firstBytes >= 0 ? file.read(firstBytes) : file.readAll();
     if (whole)
         *whole = file.atEnd();
@@ -645,7 +649,7 @@ void AppendToRegularFile(const QString& path, QByteArrayView bytes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append) ||
         file.write(bytes.data(), bytes.size()) != bytes.size())
-        throw Failure(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        throw Failure(QStringLiteral("impossibile scrivere %1: %2").arg(path, file.errorString()));
 }
 
 struct AtomicFile::Impl {
@@ -678,11 +682,11 @@ AtomicFile::AtomicFile(const QString& path, qint64 maxSize, Existing existing)
             if (!d_->fresh.exists())
                 break;
         }
-        throw Failure(QStringLiteral("cannot create a new file beside %1: %2")
+        throw Failure(QStringLiteral("impossibile creare un nuovo file accanto a %1: %2")
                           .arg(path, d_->fresh.errorString()));
     }
     if (!d_->file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw Failure(QStringLiteral("cannot create a new file beside %1: %2")
+        throw Failure(QStringLiteral("impossibile creare un nuovo file accanto a %1: %2")
                           .arg(path, d_->file.errorString()));
 }
 
@@ -699,12 +703,13 @@ AtomicFile::~AtomicFile()
 void AtomicFile::write(QByteArrayView bytes)
 {
     if (d_->maxSize >= 0 && d_->written + bytes.size() > d_->maxSize)
-        throw Failure(QStringLiteral("cannot write %1: it would be larger than %2 bytes")
+        throw Failure(QStringLiteral("impossibile scrivere %1: supererebbe i %2 byte")
                           .arg(d_->path)
                           .arg(d_->maxSize));
     QFileDevice& device = d_->device();
     if (device.write(bytes.data(), bytes.size()) != bytes.size())
-        throw Failure(QStringLiteral("cannot write %1: %2").arg(d_->path, device.errorString()));
+        throw Failure(
+            QStringLiteral("impossibile scrivere %1: %2").arg(d_->path, device.errorString()));
     d_->written += bytes.size();
 }
 
@@ -712,8 +717,8 @@ bool AtomicFile::commit()
 {
     if (!d_->keep) {
         if (!d_->file.commit())
-            throw Failure(
-                QStringLiteral("cannot write %1: %2").arg(d_->path, d_->file.errorString()));
+            throw Failure(QStringLiteral("impossibile scrivere %1: %2")
+                              .arg(d_->path, d_->file.errorString()));
         return true;
     }
     QFile& fresh = d_->fresh;
@@ -733,7 +738,7 @@ bool AtomicFile::commit()
     QFile::remove(temp);
     if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
         return false;
-    throw Failure(QStringLiteral("cannot write %1: error %2").arg(d_->path).arg(error));
+    throw Failure(QStringLiteral("impossibile scrivere %1: errore %2").arg(d_->path).arg(error));
 }
 
 #endif

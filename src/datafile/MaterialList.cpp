@@ -47,10 +47,10 @@ bool CutEntryLine(QString line, MaterialRow& row)
 void CheckUsable(const MaterialTable& table)
 {
     if (table.empty())
-        throw Failure(QStringLiteral("the material table has no rows"));
+        throw Failure(QStringLiteral("l'elenco dei materiali non ha righe"));
     for (size_t i = 0; i < table.size(); ++i)
         if (table[i].resistivity.isEmpty())
-            throw Failure(QStringLiteral("the material '%1' (row %2) has no resistivity")
+            throw Failure(QStringLiteral("il materiale '%1' (riga %2) non ha la resistività")
                               .arg(table[i].name, IntToText(static_cast<std::int64_t>(i))));
 }
 
@@ -141,10 +141,10 @@ XmlNode ListByPosition(const XmlDocument& document)
 {
     const std::vector<XmlNode> top = document.childNodes();
     if (top.empty() || top.front().isElement() || top.front().nodeName() != QLatin1String("xml"))
-        throw Failure(QStringLiteral("the data file does not begin with its XML declaration"));
+        throw Failure(QStringLiteral("il file dei dati non inizia con la dichiarazione XML"));
     const std::vector<XmlNode> sections = document.rootElement().childElements();
     if (sections.size() < 2)
-        throw Failure(QStringLiteral("<%1> has no second element where the list belongs")
+        throw Failure(QStringLiteral("<%1> non ha un secondo elemento dove mettere l'elenco")
                           .arg(document.rootElement().nodeName()));
     return sections[1];
 }
@@ -353,9 +353,10 @@ bool SetArrayNode(const QString& folder, const QString& fileName, const Material
         XmlNode list = document.selectSingleNode(path);
         step = 3;
         if (list.isNull())
-            throw Failure(document.loadError().isEmpty()
-                              ? QStringLiteral("no list element %1 in %2").arg(path, fullPath)
-                              : document.loadError());
+            throw Failure(
+                document.loadError().isEmpty()
+                    ? QStringLiteral("nessun elemento dell'elenco %1 in %2").arg(path, fullPath)
+                    : document.loadError());
         CheckUsable(table);
 
         // Both lists of changes are made on the document as loaded, before it changes.
@@ -374,7 +375,7 @@ bool SetArrayNode(const QString& folder, const QString& fileName, const Material
     } catch (const std::exception& e) {
         description = DescribeException(e);
     } catch (...) {
-        description = QStringLiteral("unknown failure");
+        description = QStringLiteral("errore sconosciuto");
     }
     if (reason)
         *reason = description;
@@ -390,8 +391,8 @@ void WriteXmlFile(const XmlDocument& document, const QString& fullPath, const Xm
     ForgetListReads();
     const XmlNode written = ListByPosition(document);
     if (!list.isNull() && !(written == list))
-        throw Failure(QStringLiteral("the list element is not where the layout of %1 puts it "
-                                     "(the second element of <%2>)")
+        throw Failure(QStringLiteral("l'elemento dell'elenco non è dove lo mette il formato di %1 "
+                                     "(il secondo elemento di <%2>)")
                           .arg(fullPath, document.rootElement().nodeName()));
 
     // The new content goes to a file of its own that takes the data file's place only once
@@ -435,7 +436,8 @@ void WriteXmlFile(const XmlDocument& document, const QString& fullPath, const Xm
             name = QString::fromUtf8(utf8);
             out.resize(lineStart);
             throw Failure(
-                QStringLiteral("<%1> holds a character that ISO-8859-1 cannot hold").arg(name));
+                QStringLiteral("<%1> contiene un carattere che ISO-8859-1 non può contenere")
+                    .arg(name));
         }
         if (out.size() >= kPiece) {
             file.write(QByteArrayView(out.data(), static_cast<qsizetype>(out.size())));

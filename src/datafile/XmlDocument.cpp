@@ -190,7 +190,7 @@ void XmlNode::setText(const QString& value)
 {
     pugi::xml_node n = Node(impl_);
     if (n.type() != pugi::node_element)
-        throw Failure(QStringLiteral("this kind of node holds no text"));
+        throw Failure(QStringLiteral("questo tipo di nodo non contiene testo"));
     while (pugi::xml_node c = n.first_child())
         n.remove_child(c);
     if (value.isEmpty())
@@ -198,7 +198,7 @@ void XmlNode::setText(const QString& value)
     pugi::xml_node t = n.append_child(pugi::node_pcdata);
     if (!t || !t.set_value(value.toUtf8().constData()))
         throw Failure(
-            QStringLiteral("out of memory while setting the text of <%1>").arg(nodeName()));
+            QStringLiteral("memoria esaurita nell'impostare il testo di <%1>").arg(nodeName()));
 }
 
 std::vector<XmlNode> XmlNode::childNodes() const
@@ -221,10 +221,10 @@ std::vector<XmlNode> XmlNode::childElements() const
 XmlNode XmlNode::appendElement(const QString& name)
 {
     if (!IsValidElementName(name))
-        throw Failure(QStringLiteral("'%1' is not a valid element name").arg(name));
+        throw Failure(QStringLiteral("'%1' non è un nome di elemento valido").arg(name));
     pugi::xml_node element = Node(impl_).append_child(name.toUtf8().constData());
     if (!element)
-        throw Failure(QStringLiteral("cannot append <%1> to <%2>").arg(name, nodeName()));
+        throw Failure(QStringLiteral("impossibile aggiungere <%1> a <%2>").arg(name, nodeName()));
     return XmlNode(element.internal_object());
 }
 
@@ -234,7 +234,7 @@ void XmlNode::removeChild(const XmlNode& child)
     pugi::xml_node c = Node(child.impl_);
     if (!parent || !c || c.parent() != parent || !parent.remove_child(c))
         throw Failure(
-            QStringLiteral("<%1> is not a child of <%2>").arg(child.nodeName(), nodeName()));
+            QStringLiteral("<%1> non è figlio di <%2>").arg(child.nodeName(), nodeName()));
 }
 
 qsizetype XmlNode::forEachInnerLine(const std::function<bool(const InnerLine&)>& take) const
@@ -331,13 +331,12 @@ struct XmlDocument::Impl {
     {
         clear();
         if (bytes.size() > MaxDataFileSize())
-            return refuse(
-                QStringLiteral("the file is larger than %1 bytes").arg(MaxDataFileSize()));
+            return refuse(QStringLiteral("il file supera i %1 byte").arg(MaxDataFileSize()));
         buffer = std::move(bytes);
         const pugi::xml_parse_result result = doc.load_buffer_inplace(
             buffer.data(), static_cast<size_t>(buffer.size()), flags, pugi::encoding_auto);
         if (!result)
-            return refuse(QStringLiteral("the file is not well-formed XML (%1 at byte %2)")
+            return refuse(QStringLiteral("il file non è XML ben formato (%1 al byte %2)")
                               .arg(QString::fromUtf8(result.description()))
                               .arg(result.offset));
         // What pugixml lets through but a well-formed document cannot hold: a DOCTYPE
@@ -348,10 +347,10 @@ struct XmlDocument::Impl {
             if (c.type() == pugi::node_doctype ||
                 (c.type() == pugi::node_declaration && c != doc.first_child()) ||
                 (c.type() == pugi::node_element && ++elements > 1))
-                return refuse(QStringLiteral("the file is not a well-formed XML document"));
+                return refuse(QStringLiteral("il file non è un documento XML ben formato"));
         }
         if (elements != 1)
-            return refuse(QStringLiteral("the file has no root element"));
+            return refuse(QStringLiteral("il file non ha un elemento radice"));
         target = targetFor(result.encoding);
         return true;
     }
@@ -397,7 +396,7 @@ bool XmlDocument::load(const QString& filePath, Form form)
     } catch (const Failure& e) {
         return d_->refuse(e.description());
     } catch (...) {
-        return d_->refuse(QStringLiteral("%1 cannot be read").arg(filePath));
+        return d_->refuse(QStringLiteral("impossibile leggere %1").arg(filePath));
     }
 }
 
@@ -437,7 +436,7 @@ bool XmlDocument::loadFor(const QString& filePath, const QString& xmlPath)
         } catch (const Failure& e) {
             return d_->refuse(e.description());
         } catch (...) {
-            return d_->refuse(QStringLiteral("%1 cannot be read").arg(filePath));
+            return d_->refuse(QStringLiteral("impossibile leggere %1").arg(filePath));
         }
     }
     return load(filePath);
@@ -450,7 +449,7 @@ bool XmlDocument::loadBytes(QByteArray bytes, Form form)
                                                ? kParseFlags | pugi::parse_embed_pcdata
                                                : kParseFlags);
     } catch (...) {
-        return d_->refuse(QStringLiteral("out of memory"));
+        return d_->refuse(QStringLiteral("memoria esaurita"));
     }
 }
 
@@ -527,21 +526,22 @@ void XmlDocument::save(const QString& filePath) const
     const QString encoding = d_->encodingName();
     if (decode.hasError() || d_->target == Target::None)
         throw Failure(
-            QStringLiteral("%1 holds bytes that its encoding (%2) cannot read or write back")
+            QStringLiteral("%1 contiene byte che la sua codifica (%2) non sa leggere né riscrivere")
                 .arg(filePath, encoding));
     QByteArray bytes;
     if (d_->target == Target::Latin1) {
         QStringEncoder encode(QStringEncoder::Latin1);
         bytes = encode(text);
         if (encode.hasError())
-            throw Failure(QStringLiteral("a character of the new content cannot be written in %1")
-                              .arg(encoding));
+            throw Failure(
+                QStringLiteral("un carattere del nuovo contenuto non si può scrivere in %1")
+                    .arg(encoding));
     } else {
         bytes = QByteArray(out.data(), static_cast<qsizetype>(out.size()));
         if (d_->target == Target::Ascii &&
             !IsAscii(QByteArrayView(out.data(), static_cast<qsizetype>(out.size()))))
             throw Failure(
-                QStringLiteral("only plain ASCII text can be written in %1").arg(encoding));
+                QStringLiteral("in %1 si può scrivere solo testo ASCII semplice").arg(encoding));
     }
     WriteFileAtomically(filePath, bytes, MaxDataFileSize());
 }

@@ -179,7 +179,7 @@ TEST_P(NotAFile, NeverBlocksAndIsNeverReplaced)
         QString reason;
         checks.expect(!SetXmlValue(folder(), DataFileName(), "Config/PRG/Decimal", "5", &reason),
                       "the settings save succeeded");
-        checks.expect(reason.contains(QLatin1String("not a regular file")) ||
+        checks.expect(reason.contains(QStringLiteral("non è un file regolare")) ||
                           reason.contains(QLatin1String("Is a directory")),
                       "the settings save's reason is '" + Text(reason) + "'");
         checks.expect(!SetArrayNode(folder(), DataFileName(), kThree, "Config/Res"),

@@ -252,7 +252,7 @@ TEST_F(XmlValue, ABytePastTheFilesEncodingIsNeverReplaced)
     QString reason;
     EXPECT_FALSE(SetXmlValue(folder(), DataFileName(), "Config/PRG/Decimal", "3", &reason));
     EXPECT_EQ(dataBytes(), old);
-    EXPECT_TRUE(reason.contains(QLatin1String("encoding"))) << reason.toStdString();
+    EXPECT_TRUE(reason.contains(QStringLiteral("codifica"))) << reason.toStdString();
     EXPECT_TRUE(strayFiles().isEmpty());
 }
 
