@@ -32,10 +32,10 @@ enum class WireMissing { None, Resistivity, Material, Length, Diameter };
 
 // The wire-resistance window's inputs as the user left them.
 struct WireInputs {
-    // True: the resistivity is column 1 of materials[selected]; false: typedResistivity.
+    // True: the resistivity is column 1 of aMaterials[selected]; false: typedResistivity.
     bool fromList = false;
     QString typedResistivity;
-    const MaterialTable* materials = nullptr;
+    const MaterialTable* aMaterials = nullptr;
     int selected = -1; // -1: no material selected
     QString length;    // centimetres
     QString diameter;  // millimetres

@@ -1080,9 +1080,9 @@ private slots:
         const double f = window_->LayoutFactor();
         if (wideFont)
             QVERIFY2(f > defaultFactor * 1.2, qPrintable(QString::number(f)));
-        const auto misfits = window_->Layout().Misfits(f);
-        QVERIFY2(misfits.empty(),
-                 qPrintable(misfits.empty() ? QString() : misfits.front()->objectName()));
+        const auto clipped = window_->Layout().ClippedControls(f);
+        QVERIFY2(clipped.empty(),
+                 qPrintable(clipped.empty() ? QString() : clipped.front()->objectName()));
         // The client area grows with the layout, so nothing falls off its edge.
         QCOMPARE(window_->centralWidget()->size(), window_->Layout().ClientSize(f));
         // The left-aligned caption before the current must not run under its box.
@@ -1092,7 +1092,7 @@ private slots:
         // With a result on show the numbers fit too.
         App().lDec = 2;
         Calculate(QStringLiteral("3"), QStringLiteral("100"));
-        QVERIFY(window_->Layout().Misfits(f).empty());
+        QVERIFY(window_->Layout().ClippedControls(f).empty());
     }
 
     void screenReaderNamesEveryField()

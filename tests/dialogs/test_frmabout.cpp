@@ -266,9 +266,9 @@ private slots:
             QStringLiteral("%1.%2.%3").arg(stamped.major).arg(stamped.minor).arg(stamped.revision),
             QStringLiteral(SVERZO_VERSION_STRING));
         // ...and the window shows exactly those, with the real desktop in place.
-        IPlatform* fake = SetPlatform(&desktop);
+        IWidgetPlatform* fake = SetWidgetPlatform(&desktop);
         frmAbout about(owner_.get());
-        SetPlatform(fake);
+        SetWidgetPlatform(fake);
         QCOMPARE(frmAbout::Caption(*AboutUi(about).lblAbout).section(QLatin1Char('\r'), 0, 0),
                  QStringLiteral("Sverzo v." SVERZO_VERSION_STRING));
     }
@@ -296,14 +296,14 @@ private slots:
             frmAbout about(owner_.get());
             defaultFactor = about.LayoutFactor();
             QVERIFY(defaultFactor >= 1.0);
-            QVERIFY(about.Layout().Misfits(defaultFactor).empty());
+            QVERIFY(about.Layout().ClippedControls(defaultFactor).empty());
         }
         test::WideFontScope wide;
         frmAbout about(owner_.get());
         const double wideFactor = about.LayoutFactor();
         QVERIFY2(wideFactor > defaultFactor,
                  qPrintable(QStringLiteral("%1 vs %2").arg(wideFactor).arg(defaultFactor)));
-        QVERIFY(about.Layout().Misfits(wideFactor).empty());
+        QVERIFY(about.Layout().ClippedControls(wideFactor).empty());
         QVERIFY(AboutUi(about).lblAbout_1->font().italic());
         QCOMPARE(about.size(), about.Layout().ClientSize(wideFactor));
         // The image grows with the window, to the largest drawing that fits its box.

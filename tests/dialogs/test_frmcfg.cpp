@@ -187,14 +187,14 @@ private slots:
             frmCfg cfg(*main_, main_.get());
             defaultFactor = cfg.LayoutFactor();
             QVERIFY(defaultFactor >= 1.0);
-            QVERIFY(cfg.Layout().Misfits(defaultFactor).empty());
+            QVERIFY(cfg.Layout().ClippedControls(defaultFactor).empty());
         }
         test::WideFontScope wide;
         frmCfg cfg(*main_, main_.get());
         const double wideFactor = cfg.LayoutFactor();
         QVERIFY2(wideFactor > defaultFactor,
                  qPrintable(QStringLiteral("%1 vs %2").arg(wideFactor).arg(defaultFactor)));
-        QVERIFY(cfg.Layout().Misfits(wideFactor).empty());
+        QVERIFY(cfg.Layout().ClippedControls(wideFactor).empty());
         QCOMPARE(cfg.size(), cfg.Layout().ClientSize(wideFactor));
         for (const TwipRow& row : cfg.Layout().Rows())
             QVERIFY(cfg.rect().contains(row.control->geometry()));

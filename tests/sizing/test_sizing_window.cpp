@@ -16,8 +16,8 @@
 #include "common/RegistryAccess.h"
 #include "common/modFunction.h"
 #include "common/widgets/Artwork.h"
+#include "common/widgets/FormDialog.h"
 #include "common/widgets/TwipLayout.h"
-#include "common/widgets/WindowScaffold.h"
 #include "datafile/Xml_Function.h"
 #include "sizing/HeatingChart.h"
 
@@ -59,7 +59,7 @@ QString Expected(double value, int places)
 
 // The window's controls, found by the names its layout table gives them.
 struct SizingUi {
-    ScaffoldDialog* window;
+    FormDialog* window;
     QLabel* lblLega;
     QComboBox* cboLega;
     QLabel* lblCalibro;
@@ -105,9 +105,9 @@ struct SizingUi {
 SizingUi UiOf(QDialog& dialog)
 {
     SizingUi ui{};
-    ui.window = dynamic_cast<ScaffoldDialog*>(&dialog);
+    ui.window = dynamic_cast<FormDialog*>(&dialog);
     if (ui.window == nullptr)
-        qFatal("the wire-sizing window is no scaffold dialog");
+        qFatal("the wire-sizing window is no FormDialog");
     ui.lblLega = Control<QLabel>(dialog, "lblLega");
     ui.cboLega = Control<QComboBox>(dialog, "cboLega");
     ui.lblCalibro = Control<QLabel>(dialog, "lblCalibro");
@@ -666,7 +666,7 @@ private slots:
             // The warning and the widest transformer text fit as well as the captions.
             w.lblAvviso->setText(TransformerWarning(ChooseTransformer(100, 1)));
             w.txtTrasf->setText(TransformerText(ChooseTransformer(48, 1e6)));
-            QVERIFY(layout.Misfits(w.window->LayoutFactor()).empty());
+            QVERIFY(layout.ClippedControls(w.window->LayoutFactor()).empty());
             const auto& rows = layout.Rows();
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 const QWidget* a = rows[i].control;
@@ -700,7 +700,7 @@ private slots:
         Open([&](const SizingUi& w) {
             QVERIFY2(w.window->LayoutFactor() > 1.2,
                      qPrintable(QString::number(w.window->LayoutFactor())));
-            QVERIFY(w.window->Layout().Misfits(w.window->LayoutFactor()).empty());
+            QVERIFY(w.window->Layout().ClippedControls(w.window->LayoutFactor()).empty());
         });
         QApplication::setFont(original);
     }

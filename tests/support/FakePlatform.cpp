@@ -4,11 +4,11 @@
 
 namespace sverzo::test {
 
-FakePlatform::FakePlatform() : previous_(SetPlatform(this)) {}
+FakePlatform::FakePlatform() : previous_(SetWidgetPlatform(this)) {}
 
 FakePlatform::~FakePlatform()
 {
-    SetPlatform(previous_);
+    SetWidgetPlatform(previous_);
 }
 
 int FakePlatform::MsgBox(const QString& prompt, int style, const QString& title)

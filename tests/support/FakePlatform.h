@@ -10,7 +10,7 @@
 
 #include <QString>
 
-#include "common/Platform.h"
+#include "common/widgets/WidgetPlatform.h"
 
 namespace sverzo::test {
 
@@ -25,7 +25,7 @@ struct RecordedInputBox {
     QString title;
 };
 
-class FakePlatform : public IPlatform {
+class FakePlatform : public IWidgetPlatform {
 public:
     FakePlatform();
     ~FakePlatform() override; // puts the previous platform back
@@ -64,7 +64,7 @@ public:
     QString DigitGroupSeparator() override { return groupSeparator; }
 
 private:
-    IPlatform* previous_;
+    IWidgetPlatform* previous_;
 };
 
 } // namespace sverzo::test

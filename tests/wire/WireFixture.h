@@ -59,7 +59,7 @@ public:
     std::unique_ptr<frmMain> main;
 
     // The material list the window edits, kept by the main window between openings.
-    MaterialBook& Book() { return main->Materials(); }
+    MaterialBook& Materials() { return main->Materials(); }
     LogConfig logConfig;
 };
 

@@ -95,18 +95,18 @@ private slots:
         QFETCH(int, row);
         QFETCH(QStringList, left);
         f_.Open([&](frmResistivita& w) {
-            const MaterialTable before = w.Book().aMaterials;
+            const MaterialTable before = w.Materials().aMaterials;
             Ui(w).cboResistivita->setCurrentIndex(row);
             f_.fake->msgBoxAnswers.push_back(kAnswerYes);
             Ui(w).cmdElenco->click();
-            QCOMPARE(Names(w.Book().aMaterials), left);
+            QCOMPARE(Names(w.Materials().aMaterials), left);
             // The rows keep their values and their order.
-            for (const MaterialRow& kept : w.Book().aMaterials)
+            for (const MaterialRow& kept : w.Materials().aMaterials)
                 QVERIFY(std::find(before.begin(), before.end(), kept) != before.end());
             QCOMPARE(Ui(w).cboResistivita->count(), 2);
             QCOMPARE(Ui(w).cboResistivita->currentIndex(), -1);
             QCOMPARE(Ui(w).cboResistivita->currentText(), QString());
-            QVERIFY(w.Book().bChanged);
+            QVERIFY(w.Materials().bChanged);
         });
         QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{1});
         QCOMPARE(f_.fake->msgBoxes[0].prompt,
@@ -118,14 +118,14 @@ private slots:
     void noToTheConfirmationChangesNothing()
     {
         f_.Open([&](frmResistivita& w) {
-            const MaterialTable before = w.Book().aMaterials;
+            const MaterialTable before = w.Materials().aMaterials;
             Ui(w).cboResistivita->setCurrentIndex(1);
             f_.fake->msgBoxAnswers.push_back(kAnswerNo);
             Ui(w).cmdElenco->click();
-            QCOMPARE(w.Book().aMaterials, before);
+            QCOMPARE(w.Materials().aMaterials, before);
             QCOMPARE(Ui(w).cboResistivita->count(), 3);
             QCOMPARE(Ui(w).cboResistivita->currentIndex(), 1);
-            QVERIFY(!w.Book().bChanged);
+            QVERIFY(!w.Materials().bChanged);
         });
         QVERIFY(!Prompts(*f_.fake).contains(kSaveQuestion));
         QCOMPARE(Count(f_.LogLines(), kSaving), 0);
@@ -135,9 +135,9 @@ private slots:
     {
         f_.Open([&](frmResistivita& w) {
             Ui(w).cmdElenco->click();
-            QCOMPARE(w.Book().aMaterials.size(), std::size_t{3});
+            QCOMPARE(w.Materials().aMaterials.size(), std::size_t{3});
             QCOMPARE(Ui(w).cboResistivita->count(), 3);
-            QVERIFY(!w.Book().bChanged);
+            QVERIFY(!w.Materials().bChanged);
         });
         QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{1});
         QCOMPARE(f_.fake->msgBoxes[0].prompt,
@@ -154,10 +154,10 @@ private slots:
             Ui(w).cboResistivita->setCurrentIndex(0);
             f_.fake->msgBoxAnswers.push_back(kAnswerYes);
             Ui(w).cmdElenco->click();
-            QCOMPARE(Names(w.Book().aMaterials), QStringList{"Solo"});
+            QCOMPARE(Names(w.Materials().aMaterials), QStringList{"Solo"});
             QCOMPARE(ListEntries(Ui(w).cboResistivita), QStringList{"Solo"});
             QCOMPARE(Ui(w).cboResistivita->currentIndex(), 0);
-            QVERIFY(!w.Book().bChanged);
+            QVERIFY(!w.Materials().bChanged);
         });
         const QStringList log = f_.LogLines();
         QCOMPARE(log.size(), 1);
@@ -172,15 +172,15 @@ private slots:
     {
         f_.Open([&](frmResistivita& w) {
             AddMaterial(w, *f_.fake, QStringLiteral("0,0000017"), QStringLiteral("Rame"));
-            QCOMPARE(Names(w.Book().aMaterials),
+            QCOMPARE(Names(w.Materials().aMaterials),
                      QStringList({"NiCr_80_20", "Ni.Cr", "FeCrAl", "Rame"}));
-            QCOMPARE(w.Book().aMaterials.back().resistivity, QStringLiteral("0,0000017"));
-            QVERIFY(w.Book().bChanged);
+            QCOMPARE(w.Materials().aMaterials.back().resistivity, QStringLiteral("0,0000017"));
+            QVERIFY(w.Materials().bChanged);
             QCOMPARE(Ui(w).cboResistivita->count(), 3);
 
             f_.fake->msgBoxAnswers.push_back(kAnswerNo); // the save question
             Ui(w).chkElenco->click();
-            QVERIFY(w.Book().bChanged);
+            QVERIFY(w.Materials().bChanged);
             QCOMPARE(Ui(w).cboResistivita->count(), 3);
             Ui(w).cboResistivita->setCurrentIndex(0);
             f_.fake->msgBoxAnswers.push_back(kAnswerYes); // the confirmation
@@ -206,7 +206,7 @@ private slots:
             AddMaterial(w, *f_.fake, QStringLiteral("0,000002"), QStringLiteral("Kanthal"));
             f_.fake->msgBoxAnswers.push_back(kAnswerNo);
             Ui(w).chkElenco->click();
-            QVERIFY(w.Book().bChanged);
+            QVERIFY(w.Materials().bChanged);
             QCOMPARE(f_.DataFileBytes(), original);
             // Asked again at the next switch while the changes are still unsaved.
             f_.fake->msgBoxAnswers.push_back(kAnswerNo);
@@ -215,13 +215,13 @@ private slots:
             QCOMPARE(f_.DataFileBytes(), original);
             QCOMPARE(Count(f_.LogLines(), kSaving), 0);
         });
-        QVERIFY(!f_.Book().bChanged);
+        QVERIFY(!f_.Materials().bChanged);
         QCOMPARE(Count(f_.LogLines(), kSaving), 1);
         QCOMPARE(Count(Prompts(*f_.fake), kSaveQuestion), 2);
         f_.Open([&](frmResistivita& w) {
             QCOMPARE(ListEntries(Ui(w).cboResistivita),
                      QStringList({"NiCr_80_20", "Ni,Cr", "FeCrAl", "Kanthal"}));
-            QVERIFY(!w.Book().bChanged);
+            QVERIFY(!w.Materials().bChanged);
         });
         const RecordedMsgBox& question = f_.fake->msgBoxes.front();
         QCOMPARE(question.prompt, kSaveQuestion);
@@ -244,7 +244,7 @@ private slots:
             AddMaterial(w, *f_.fake, QStringLiteral("0,000002"), QStringLiteral("Kanthal"));
             f_.fake->msgBoxAnswers.push_back(kAnswerYes);
             Ui(w).chkElenco->click();
-            QVERIFY(!w.Book().bChanged);
+            QVERIFY(!w.Materials().bChanged);
             QVERIFY(f_.DataFileBytes().contains("<Kanthal>0,000002</Kanthal>"));
             // Nothing changed since: no question at the next switch, no save on closing.
             Ui(w).chkElenco->click();
@@ -271,7 +271,7 @@ private slots:
             QVERIFY(typedModeAtQuestion);
             f_.fake->onMsgBox = nullptr;
             QCOMPARE(Ui(w).cmdElenco->text(), QStringLiteral("Cancella"));
-            QVERIFY(!w.Book().bChanged);
+            QVERIFY(!w.Materials().bChanged);
         });
         QVERIFY(f_.DataFileBytes().contains("<Kanthal>0,000002</Kanthal>"));
     }
@@ -321,7 +321,7 @@ private slots:
                 QCOMPARE(Count(f_.LogLines(), kSaving), 1);
             }
         });
-        QVERIFY(!f_.Book().bChanged);
+        QVERIFY(!f_.Materials().bChanged);
         QCOMPARE(Count(f_.LogLines(), kSaving), 1);
         QVERIFY(f_.DataFileBytes().contains("<Nuovo>0,0000011</Nuovo>"));
         QVERIFY(!Prompts(*f_.fake).contains(kSaveQuestion));
@@ -334,8 +334,8 @@ private slots:
         f_.Open([&](frmResistivita& w) {
             Ui(w).chkElenco->click();
             Ui(w).cmdElenco->click();
-            QCOMPARE(w.Book().aMaterials.size(), std::size_t{3});
-            QVERIFY(!w.Book().bChanged);
+            QCOMPARE(w.Materials().aMaterials.size(), std::size_t{3});
+            QVERIFY(!w.Materials().bChanged);
         });
         QVERIFY(f_.fake->inputBoxes.empty());
         QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{1});
@@ -348,8 +348,8 @@ private slots:
     {
         f_.Open([&](frmResistivita& w) {
             AddMaterial(w, *f_.fake, QStringLiteral("0,000002"), QString());
-            QCOMPARE(w.Book().aMaterials.size(), std::size_t{3});
-            QVERIFY(!w.Book().bChanged);
+            QCOMPARE(w.Materials().aMaterials.size(), std::size_t{3});
+            QVERIFY(!w.Materials().bChanged);
         });
         QCOMPARE(f_.fake->inputBoxes.size(), std::size_t{1});
         QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{1});
@@ -390,9 +390,9 @@ private slots:
             Ui(w).txtResistivita->setText(QStringLiteral("0,000002"));
             f_.fake->inputBoxAnswers = {name, name, QStringLiteral("Valido")};
             Ui(w).cmdElenco->click();
-            QCOMPARE(Names(w.Book().aMaterials),
+            QCOMPARE(Names(w.Materials().aMaterials),
                      QStringList({"NiCr_80_20", "Ni.Cr", "FeCrAl", "Valido"}));
-            QVERIFY(w.Book().bChanged);
+            QVERIFY(w.Materials().bChanged);
         });
         QCOMPARE(f_.fake->inputBoxes.size(), std::size_t{3});
         QCOMPARE(Prompts(*f_.fake), QStringList({kRefusedName, kRefusedName}));
@@ -416,13 +416,13 @@ private slots:
         QFETCH(QString, name);
         f_.Open([&](frmResistivita& w) {
             AddMaterial(w, *f_.fake, QStringLiteral("-"), name);
-            QCOMPARE(w.Book().aMaterials.size(), std::size_t{4});
-            QCOMPARE(w.Book().aMaterials.back().name, name);
+            QCOMPARE(w.Materials().aMaterials.size(), std::size_t{4});
+            QCOMPARE(w.Materials().aMaterials.back().name, name);
             // The resistivity is not checked for being a number.
-            QCOMPARE(w.Book().aMaterials.back().resistivity, QStringLiteral("-"));
+            QCOMPARE(w.Materials().aMaterials.back().resistivity, QStringLiteral("-"));
         });
         QVERIFY(f_.fake->msgBoxes.empty());
-        QVERIFY(!f_.Book().bChanged);
+        QVERIFY(!f_.Materials().bChanged);
     }
 
     void listedResistivityThatIsNotANumberFailsTheCalculation()
@@ -456,17 +456,17 @@ private slots:
     void tableKeptWhenTheFileIsGone()
     {
         MaterialTable first;
-        f_.Open([&](frmResistivita& w) { first = w.Book().aMaterials; });
+        f_.Open([&](frmResistivita& w) { first = w.Materials().aMaterials; });
         QCOMPARE(first.size(), std::size_t{3});
         QVERIFY(QFile::remove(f_.DataFilePath()));
         f_.Open([&](frmResistivita& w) {
             QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{1});
-            QCOMPARE(w.Book().aMaterials, first);
+            QCOMPARE(w.Materials().aMaterials, first);
             QCOMPARE(Ui(w).cboResistivita->count(), 0);
             // The editing works on the kept table; its save then fails without a file.
             AddMaterial(w, *f_.fake, QStringLiteral("0,000002"), QStringLiteral("Kanthal"));
-            QCOMPARE(w.Book().aMaterials.size(), std::size_t{4});
-            QVERIFY(w.Book().bChanged);
+            QCOMPARE(w.Materials().aMaterials.size(), std::size_t{4});
+            QVERIFY(w.Materials().bChanged);
         });
         QVERIFY(!QFile::exists(f_.DataFilePath()));
         const QStringList log = f_.LogLines();
@@ -477,7 +477,7 @@ private slots:
         // The failed save is told, and the addition is kept for the next save.
         QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{2});
         VerifySaveFailureTold(f_.fake->msgBoxes[1]);
-        QVERIFY(f_.Book().bChanged);
+        QVERIFY(f_.Materials().bChanged);
     }
 
     void failedSaveIsToldAndKeptForTheNextSave_data()
@@ -505,26 +505,26 @@ private slots:
                 QVERIFY(Ui(w).chkElenco->isChecked());
                 QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{4});
                 VerifySaveFailureTold(f_.fake->msgBoxes[3]);
-                QVERIFY(w.Book().bChanged);
+                QVERIFY(w.Materials().bChanged);
             }
         });
         // Closing tries again, and tells again.
         QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{atSwitch ? 5u : 3u});
         VerifySaveFailureTold(f_.fake->msgBoxes.back());
-        QVERIFY(f_.Book().bChanged);
+        QVERIFY(f_.Materials().bChanged);
 
         // The next opening shows the unsaved table, not the file's; the closing saves it.
         QVERIFY(QFile::rename(f_.DataFilePath() + QStringLiteral(".away"), f_.DataFilePath()));
         QCOMPARE(f_.DataFileBytes(), original);
         f_.fake->msgBoxes.clear();
         f_.Open([&](frmResistivita& w) {
-            QCOMPARE(Names(w.Book().aMaterials), QStringList({"Ni.Cr", "FeCrAl", "Kanthal"}));
+            QCOMPARE(Names(w.Materials().aMaterials), QStringList({"Ni.Cr", "FeCrAl", "Kanthal"}));
             QCOMPARE(ListEntries(Ui(w).cboResistivita),
                      QStringList({"Ni,Cr", "FeCrAl", "Kanthal"}));
-            QVERIFY(w.Book().bChanged);
+            QVERIFY(w.Materials().bChanged);
         });
         QVERIFY(f_.fake->msgBoxes.empty());
-        QVERIFY(!f_.Book().bChanged);
+        QVERIFY(!f_.Materials().bChanged);
         const QByteArray saved = f_.DataFileBytes();
         QVERIFY(saved.contains("<Kanthal>0,000002</Kanthal>"));
         QVERIFY(!saved.contains("NiCr_80_20"));
@@ -536,10 +536,10 @@ private slots:
         f_.WriteDataFile({});
         f_.Open([&](frmResistivita& w) {
             QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{1});
-            QVERIFY(w.Book().aMaterials.empty());
+            QVERIFY(w.Materials().aMaterials.empty());
             AddMaterial(w, *f_.fake, QStringLiteral("0,000002"), QStringLiteral("Kanthal"));
-            QVERIFY(w.Book().aMaterials.empty());
-            QVERIFY(!w.Book().bChanged);
+            QVERIFY(w.Materials().aMaterials.empty());
+            QVERIFY(!w.Materials().bChanged);
             QCOMPARE(Ui(w).cboResistivita->count(), 0);
         });
         const QStringList log = f_.LogLines();
@@ -557,9 +557,9 @@ private slots:
         // Someone else changes the file between two openings.
         f_.WriteDataFile({{QStringLiteral("Altro"), QStringLiteral("0.000003")}});
         f_.Open([&](frmResistivita& w) {
-            QVERIFY(!w.Book().bChanged);
-            QCOMPARE(Names(w.Book().aMaterials), QStringList{"Altro"});
-            QCOMPARE(w.Book().aMaterials[0].resistivity, QStringLiteral("0,000003"));
+            QVERIFY(!w.Materials().bChanged);
+            QCOMPARE(Names(w.Materials().aMaterials), QStringList{"Altro"});
+            QCOMPARE(w.Materials().aMaterials[0].resistivity, QStringLiteral("0,000003"));
         });
     }
 

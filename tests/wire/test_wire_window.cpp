@@ -207,17 +207,19 @@ private slots:
                 QVERIFY2(k > defaultFactor, qPrintable(QString::number(k)));
                 QCOMPARE(w.size(), QSize(TwipsToPixels(4710, k), TwipsToPixels(2370, k)));
             }
-            auto names = [](const std::vector<const QWidget*>& misfits) {
+            auto names = [](const std::vector<const QWidget*>& clipped) {
                 QStringList n;
-                for (const QWidget* m : misfits)
+                for (const QWidget* m : clipped)
                     n << m->objectName();
                 return n.join(QLatin1Char(' '));
             };
-            QVERIFY2(w.Layout().Misfits(k).empty(), qPrintable(names(w.Layout().Misfits(k))));
+            QVERIFY2(w.Layout().ClippedControls(k).empty(),
+                     qPrintable(names(w.Layout().ClippedControls(k))));
             // The typed mode's captions fit as well.
             Ui(w).chkElenco->click();
             QCOMPARE(Ui(w).cmdElenco->text(), QStringLiteral("Aggiungi"));
-            QVERIFY2(w.Layout().Misfits(k).empty(), qPrintable(names(w.Layout().Misfits(k))));
+            QVERIFY2(w.Layout().ClippedControls(k).empty(),
+                     qPrintable(names(w.Layout().ClippedControls(k))));
         });
     }
 
@@ -297,9 +299,10 @@ private slots:
             QCOMPARE(Ui(w).cboResistivita->currentIndex(), -1);
             QCOMPARE(Ui(w).cboResistivita->currentText(), QString());
             // The table keeps the name as the file has it, the value with the user's separator.
-            QCOMPARE(Names(w.Book().aMaterials), QStringList({"NiCr_80_20", "Ni.Cr", "FeCrAl"}));
-            QCOMPARE(w.Book().aMaterials[1].resistivity, QStringLiteral("0,0000011"));
-            QVERIFY(!w.Book().bChanged);
+            QCOMPARE(Names(w.Materials().aMaterials),
+                     QStringList({"NiCr_80_20", "Ni.Cr", "FeCrAl"}));
+            QCOMPARE(w.Materials().aMaterials[1].resistivity, QStringLiteral("0,0000011"));
+            QVERIFY(!w.Materials().bChanged);
             // List mode, empty fields.
             QVERIFY(Ui(w).chkElenco->isChecked());
             QCOMPARE(Ui(w).cmdElenco->text(), QStringLiteral("Cancella"));
@@ -491,7 +494,7 @@ private slots:
             QVERIFY(Ui(w).chkElenco->isChecked());
             QVERIFY(!Ui(w).cboResistivita->isHidden());
             QCOMPARE(Ui(w).cboResistivita->count(), 0);
-            QVERIFY(w.Book().aMaterials.empty());
+            QVERIFY(w.Materials().aMaterials.empty());
             Type(Ui(w).txtLunghezza, QStringLiteral("100"));
             Type(Ui(w).txtDiametro, QStringLiteral("0.5"));
             Ui(w).cmdCalc->click();

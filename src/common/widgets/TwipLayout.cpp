@@ -177,7 +177,7 @@ TwipLayout::TwipLayout(QWidget* root, QWidget* client, const LayoutTable& table)
     }
 }
 
-void TwipLayout::AlsoFit(const QWidget* control, const QString& caption)
+void TwipLayout::MakeRoomFor(const QWidget* control, const QString& caption)
 {
     alternates_.push_back({control, caption});
 }
@@ -194,14 +194,14 @@ double TwipLayout::NeededFactor(const QWidget* control, const QString& caption, 
     return std::max(FactorFor(need.width, row.width), FactorFor(need.height, row.height));
 }
 
-std::vector<const QWidget*> TwipLayout::Misfits(double factor) const
+std::vector<const QWidget*> TwipLayout::ClippedControls(double factor) const
 {
-    std::vector<const QWidget*> misfits;
+    std::vector<const QWidget*> clipped;
     for (const TwipRow& row : rows_) {
         if (!CaptionFits(row.control, Scaled(row, factor)))
-            misfits.push_back(row.control);
+            clipped.push_back(row.control);
     }
-    return misfits;
+    return clipped;
 }
 
 double TwipLayout::FitFactor() const
