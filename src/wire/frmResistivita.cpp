@@ -353,7 +353,6 @@ void frmResistivita::cmdCalc_Click()
         }
         step = kWireStepHandOver;
         receiver_.SetR(outcome.ohms);
-        step = kWireStepClose;
     } catch (const StepFailure& e) {
         ReportFailure(QStringLiteral("cmdCalc_Click"), kWindowName,
                       e.description() + QStringLiteral(" Pos: ") + IntToText(e.step()));
