@@ -11,7 +11,7 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "DialogTestKit.h"
+#include "LayoutCheck.h"
 #include "common/widgets/Controls.h"
 #include "common/widgets/FormDialog.h"
 
@@ -35,7 +35,8 @@ WindowDesign Design(Border border, EscapeKey escape, Placement placement)
 // The smallest window a new one could be: a label, a button and a wrapping label.
 class ProvaWindow : public FormDialog {
 public:
-    ProvaWindow(const WindowDesign& design, QWidget* owner, const QString& alternate = {})
+    ProvaWindow(const WindowDesign& design, QWidget* owner, const QString& alternate = {},
+                const char* alternateFor = "lblName")
         : FormDialog(design, owner), lblName(MakeLabel(this, "lblName", QStringLiteral("Nome"))),
           cmdOK(MakeButton(this, "cmdOK", QStringLiteral("OK"))),
           lblLong(MakeLabel(this, "lblLong",
@@ -43,7 +44,7 @@ public:
     {
         lblLong->setWordWrap(true);
         if (!alternate.isEmpty())
-            MakeRoomFor("lblName", alternate);
+            MakeRoomFor(alternateFor, alternate);
         FitLayout();
     }
 
@@ -175,25 +176,41 @@ private slots:
         const double f = dialog.LayoutFactor();
         QVERIFY2(f > 1.2, qPrintable(QString::number(f)));
         QVERIFY(dialog.Layout().ClippedControls(f).empty());
+        SVERZO_VERIFY_LAYOUT(dialog);
         // One measurement per caption finds the smallest factor, not a generous one: a
         // little less and some caption no longer fits.
         QVERIFY(!dialog.Layout().ClippedControls(f - 0.01).empty());
     }
 
+    void alternateCaptionsFitToo_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("longer");
+        QTest::newRow("one line") << "lblName"
+                                  << "Nome del materiale scelto";
+        QTest::newRow("wrapping") << "lblLong"
+                                  << "Una didascalia ancora più lunga, che in un altro stato della "
+                                     "finestra va a capo più volte di quella che mostra ora";
+    }
+
     void alternateCaptionsFitToo()
     {
-        const QString longer = QStringLiteral("Nome del materiale scelto");
+        QFETCH(QString, control);
+        QFETCH(QString, longer);
+        const QByteArray name = control.toLatin1();
         double plain = 0;
         {
             ProvaWindow dialog(design_, owner_.get());
             plain = dialog.LayoutFactor();
         }
-        ProvaWindow dialog(design_, owner_.get(), longer);
+        ProvaWindow dialog(design_, owner_.get(), longer, name.constData());
         const double f = dialog.LayoutFactor();
         QVERIFY2(f > plain, qPrintable(QStringLiteral("%1 vs %2").arg(f).arg(plain)));
-        QCOMPARE(dialog.lblName->text(), QStringLiteral("Nome"));
-        dialog.lblName->setText(longer);
+        auto* label = dialog.findChild<QLabel*>(control);
+        QVERIFY(label->text() != longer);
+        label->setText(longer);
         QVERIFY(dialog.Layout().ClippedControls(f).empty());
+        SVERZO_VERIFY_LAYOUT(dialog);
     }
 
     void centredOnTheScreen()

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "common/Failure.h"
+
 namespace sverzo::test {
 
 FakePlatform::FakePlatform() : previous_(SetWidgetPlatform(this)) {}
@@ -38,6 +40,13 @@ QString FakePlatform::InputBox(const QString& prompt, const QString& title)
     QString answer = inputBoxAnswers.front();
     inputBoxAnswers.pop_front();
     return answer;
+}
+
+QString FakePlatform::ExeFolder()
+{
+    if (!exeFolderFailure.isEmpty())
+        throw Failure(exeFolderFailure);
+    return exeFolder;
 }
 
 void FakePlatform::Beep()

@@ -50,6 +50,8 @@ public:
     std::vector<QString> unexpected;
 
     QString exeFolder;
+    // When not empty, ExeFolder() throws a Failure with this description.
+    QString exeFolderFailure;
     QString exeName = QStringLiteral("sverzo");
     VersionNumbers version = BuildVersion();
     QString groupSeparator;
@@ -58,7 +60,7 @@ public:
     QString InputBox(const QString& prompt, const QString& title) override;
     void Beep() override;
     void ShowModal(QDialog& window) override;
-    QString ExeFolder() override { return exeFolder; }
+    QString ExeFolder() override;
     QString ExeName() override { return exeName; }
     VersionNumbers Version() override { return version; }
     QString DigitGroupSeparator() override { return groupSeparator; }

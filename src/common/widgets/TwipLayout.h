@@ -83,6 +83,9 @@ public:
     std::vector<const QWidget*> ClippedControls(double factor) const;
 
 private:
+    // The smallest factor, at least `least`, at which the wrapping caption fits the row.
+    static double WrappedFactor(const TwipRow& row, const QString& caption, double least);
+
     struct Alternate {
         const QWidget* control;
         QString caption;
