@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
@@ -53,6 +54,10 @@ struct ListFile {
         copy.open(QIODevice::WriteOnly);
         copy.write(bytes);
         size = bytes.size();
+        file.close();
+        copy.close();
+        // Settled, as a data file is when it is read again: see bench_biglist.
+        QThread::msleep(150);
         // Two tables that each differ from the file by one entry removed and one added.
         first = table;
         first.back() = {QStringLiteral("Nuovo_A"), QStringLiteral("0,5")};
@@ -154,7 +159,6 @@ void ListReRead(benchmark::State& state)
     Setup();
     ListFile& file = Shared(static_cast<int>(state.range(0)));
     MaterialTable table;
-    ForgetListReads();
     for (auto _ : state) {
         if (!GetArrayNode(file.dir.path(), DataFileName(), QStringLiteral("Config/Res"), table))
             state.SkipWithError("the list did not read");

@@ -13,7 +13,7 @@
 #include <QAnyStringView>
 #include <QStringEncoder>
 
-#include <cstring>
+#include <chrono>
 #include <exception>
 #include <mutex>
 #include <string>
@@ -159,91 +159,51 @@ bool AppendLatin1(std::string& out, QStringEncoder& encoder, QStringView text)
     return !encoder.hasError();
 }
 
-// The last successful list read and what proves the file unchanged since: its stamp,
-// and its bytes while the stamp alone cannot (a change within the same tick of the file
-// system's clock keeps the stamp). The rows share their texts with the table they were
-// read into, so they cost one vector, not a second copy of the list.
-struct KeptRead {
+// The last list read, kept so that a read of the unchanged file is not parsed again. A
+// cache hit needs the same file, path, decimal separator and size limit, and the file's
+// stamp unchanged since.
+struct ListCache {
     QString fullPath;
     QString path;
     QString separator;
     qint64 maxSize = 0;
     FileStamp stamp;
-    QByteArray bytes; // null once the stamp suffices
-    MaterialTable table;
+    MaterialTable rows;
     bool valid = false;
 };
 
-std::mutex& KeptMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
+std::mutex gCacheMutex;
+ListCache gCache;
+ListCacheStats gStats;
 
-KeptRead& Kept()
+bool IsHit(const ListCache& cache, const QString& fullPath, const QString& path)
 {
-    static KeptRead kept;
-    return kept;
-}
-
-// Whether the kept read is what a read of the file would give now; nowNs is the clock
-// read before the file is looked at.
-bool StillHolds(KeptRead& kept, const QString& fullPath, const QString& path, qint64 nowNs)
-{
-    if (!kept.valid || kept.fullPath != fullPath || kept.path != path ||
-        kept.separator != App().DecimalSeparator || kept.maxSize != MaxDataFileSize())
-        return false;
     FileStamp stamp;
-    if (kept.bytes.isNull())
-        return StampFile(fullPath, stamp) && stamp == kept.stamp;
-    if (!FileHolds(fullPath, kept.bytes, stamp))
-        return false;
-    // The same bytes: from now on the stamp may be enough.
-    kept.stamp = stamp;
-    if (LaterChangesShow(stamp, nowNs))
-        kept.bytes = QByteArray();
-    return true;
+    return cache.valid && cache.fullPath == fullPath && cache.path == path &&
+           cache.separator == App().DecimalSeparator && cache.maxSize == MaxDataFileSize() &&
+           StampFile(fullPath, stamp) && stamp == cache.stamp;
 }
 
-// A text of `to` takes `from`'s unless it is already the same piece of memory.
-void Share(const QString& from, QString& to)
+// Whether every later change of the file will change its stamp: a change within the
+// clock tick of the last one may keep it, so the last change must lie further back than
+// a tick (whole seconds where the file system keeps no more), on this machine's clock.
+bool StampSettled(const FileStamp& stamp, qint64 nowNs)
 {
-    if (to.constData() != from.constData() || to.size() != from.size() ||
-        to.isNull() != from.isNull())
-        to = from;
+    constexpr qint64 kSecond = 1'000'000'000;
+    const bool wholeSeconds = stamp.changedNs % kSecond == 0 && stamp.modifiedNs % kSecond == 0;
+    return stamp.localClock &&
+           nowNs - stamp.changedNs > (wholeSeconds ? 2 * kSecond : kSecond / 10);
 }
 
-// The kept rows into the caller's table, which usually holds them already.
-void HandOut(const MaterialTable& from, MaterialTable& to)
+qint64 NowNs()
 {
-    // A text is a pointer to its block, one to its characters and its length, with no
-    // padding: rows alike byte for byte hold the very same texts, and comparing them so is
-    // quicker than row by row.
-    static_assert(sizeof(QString) == 2 * sizeof(void*) + sizeof(qsizetype) &&
-                  sizeof(MaterialRow) == 2 * sizeof(QString));
-    if (to.size() == from.size() &&
-        (from.empty() ||
-         std::memcmp(static_cast<const void*>(to.data()), static_cast<const void*>(from.data()),
-                     from.size() * sizeof(MaterialRow)) == 0))
-        return;
-    if (to.size() > from.size())
-        to.resize(from.size());
-    to.reserve(from.size());
-    for (size_t i = 0; i < from.size(); ++i) {
-        if (i == to.size()) {
-            to.push_back(from[i]);
-            continue;
-        }
-        Share(from[i].name, to[i].name);
-        Share(from[i].resistivity, to[i].resistivity);
-    }
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
-// The read itself, of the file's bytes. Each row filled is copied to `keep`; the row of
-// `previous` (the last read kept, which shares its texts) at the same place is dropped
-// just before, so that the texts are the table's own again and are refilled in place.
-bool ReadList(QByteArray bytes, const QString& path, MaterialTable& table, MaterialTable& previous,
-              MaterialTable& keep)
+// The read itself, of the file's bytes, into the table's rows in place.
+bool ReadList(QByteArray bytes, const QString& path, MaterialTable& table)
 {
     bool reached = false; // a list element was found
     try {
@@ -259,24 +219,17 @@ bool ReadList(QByteArray bytes, const QString& path, MaterialTable& table, Mater
         // rows are filled in place, keeping their storage, and the table is cut to what
         // was read, or emptied when the read fails.
         size_t rows = 0;
-        keep.reserve(table.size());
         const qsizetype lines = lists.back().forEachInnerLine([&](const XmlNode::InnerLine& line) {
             if (rows == table.size())
                 table.emplace_back();
-            if (rows < previous.size())
-                previous[rows] = MaterialRow();
             MaterialRow& row = table[rows++];
-            if (!line.plain) {
-                if (!CutEntryLine(QString::fromUtf8(line.line), row))
-                    return false;
-            } else {
-                row.name.resize(0);
-                AppendUtf8(row.name, line.name, line.ascii);
-                row.resistivity.resize(0);
-                AppendUtf8(row.resistivity, line.text, line.ascii);
-                row.resistivity = ConvDecimal(row.resistivity);
-            }
-            keep.push_back(row); // while the row is still in the processor's cache
+            if (!line.plain)
+                return CutEntryLine(QString::fromUtf8(line.line), row);
+            row.name.resize(0);
+            AppendUtf8(row.name, line.name, line.ascii);
+            row.resistivity.resize(0);
+            AppendUtf8(row.resistivity, line.text, line.ascii);
+            row.resistivity = ConvDecimal(row.resistivity);
             return true;
         });
         if (lines < 3) {
@@ -298,15 +251,17 @@ bool GetArrayNode(const QString& folder, const QString& fileName, const QString&
                   MaterialTable& table)
 {
     const QString fullPath = FormFullPath(folder, fileName);
-    const qint64 now = SystemClockNs();
-    const std::lock_guard<std::mutex> lock(KeptMutex());
-    KeptRead& kept = Kept();
-    if (StillHolds(kept, fullPath, path, now)) {
-        HandOut(kept.table, table);
+    const qint64 now = NowNs(); // before the stamp: a change after this moment cannot look settled
+    const std::lock_guard<std::mutex> lock(gCacheMutex);
+    if (IsHit(gCache, fullPath, path)) {
+        ++gStats.hits;
+        if (table != gCache.rows)
+            table = gCache.rows;
         return true;
     }
-    MaterialTable previous = std::move(kept.table);
-    kept = KeptRead();
+    ++gStats.misses;
+    // Dropped first, so that the table's texts are its own again and are refilled in place.
+    gCache = ListCache();
 
     FileStamp stamp;
     QByteArray bytes;
@@ -315,28 +270,17 @@ bool GetArrayNode(const QString& folder, const QString& fileName, const QString&
     } catch (...) {
         return false; // no document, no list element: the table keeps what it held
     }
-    // Bytes kept share the read's until the parse, which works on a copy of its own.
-    if (!LaterChangesShow(stamp, now))
-        kept.bytes = bytes;
-    MaterialTable keep;
-    if (!ReadList(std::move(bytes), path, table, previous, keep)) {
-        kept = KeptRead();
+    if (!ReadList(std::move(bytes), path, table))
         return false;
-    }
-    kept.table = std::move(keep);
-    kept.fullPath = fullPath;
-    kept.path = path;
-    kept.separator = App().DecimalSeparator;
-    kept.maxSize = MaxDataFileSize();
-    kept.stamp = stamp;
-    kept.valid = true;
+    if (StampSettled(stamp, now))
+        gCache = {fullPath, path, App().DecimalSeparator, MaxDataFileSize(), stamp, table, true};
     return true;
 }
 
-void ForgetListReads()
+ListCacheStats ListCacheCounts()
 {
-    const std::lock_guard<std::mutex> lock(KeptMutex());
-    Kept() = KeptRead();
+    const std::lock_guard<std::mutex> lock(gCacheMutex);
+    return gStats;
 }
 
 bool SetArrayNode(const QString& folder, const QString& fileName, const MaterialTable& table,
@@ -368,9 +312,7 @@ bool SetArrayNode(const QString& folder, const QString& fileName, const Material
             list.appendElement(table[i].name).setText(table[i].resistivity);
 
         step = 4;
-        WriteXmlFile(document, fullPath, list);
-        step = 5;
-        step = 6;
+        WriteXmlFile(document, fullPath, {App().lDec, App().bLog}, list);
         return true;
     } catch (const std::exception& e) {
         description = DescribeException(e);
@@ -386,9 +328,9 @@ bool SetArrayNode(const QString& folder, const QString& fileName, const Material
     return false;
 }
 
-void WriteXmlFile(const XmlDocument& document, const QString& fullPath, const XmlNode& list)
+void WriteXmlFile(const XmlDocument& document, const QString& fullPath, const Settings& settings,
+                  const XmlNode& list)
 {
-    ForgetListReads();
     const XmlNode written = ListByPosition(document);
     if (!list.isNull() && !(written == list))
         throw Failure(QStringLiteral("l'elemento dell'elenco non è dove lo mette il formato di %1 "
@@ -406,10 +348,10 @@ void WriteXmlFile(const XmlDocument& document, const QString& fullPath, const Xm
                "<Config>\r\n"
                "   <PRG>\r\n"
                "       <WriteLog>");
-    out.append(App().bLog ? "True" : "False");
+    out.append(settings.bLog ? "True" : "False");
     out.append("</WriteLog>\r\n"
                "       <Decimal>");
-    out.append(IntToText(App().lDec).toStdString());
+    out.append(IntToText(settings.lDec).toStdString());
     out.append("</Decimal>\r\n"
                "   </PRG>\r\n"
                "   <Res>\r\n");

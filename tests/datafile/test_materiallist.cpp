@@ -521,7 +521,7 @@ TEST_F(ListSave, FullRewriteOfAnEmptyListClosesItOnTheNextLine)
     XmlDocument doc;
     ASSERT_TRUE(doc.load(dataPath()));
     const QString out = folder() + QStringLiteral("/rewritten.xml");
-    WriteXmlFile(doc, out);
+    WriteXmlFile(doc, out, Settings{});
     EXPECT_EQ(ReadBytes(out), Fixture("no_entries.xml"));
 }
 
@@ -530,7 +530,7 @@ TEST_F(ListSave, FullRewriteWritesOnlyElementsAndEscapesTheirText)
     XmlDocument doc;
     ASSERT_TRUE(doc.loadBytes(WithList("<A>1.5</A>stray<![CDATA[x]]><B>&lt;&amp;&gt;</B>")));
     const QString out = folder() + QStringLiteral("/rewritten.xml");
-    WriteXmlFile(doc, out);
+    WriteXmlFile(doc, out, Settings{});
     const QByteArray bytes = ReadBytes(out);
     EXPECT_TRUE(bytes.contains("   <Res>\r\n       <A>1,5</A>\r\n       <B>&lt;&amp;&gt;</B>\r\n"
                                "   </Res>\r\n"))
@@ -653,38 +653,41 @@ TEST_F(ListSave, ASaveThatWouldPassTheSizeLimitFailsAtStep4)
 #ifndef _WIN32
 
 // ---------------------------------------------------------------------------------
-// Reading again: a file that has not changed hands out the rows of the last read; after
-// any change, and after any failure, a read gives exactly what the first read of the
-// process would.
+// Reading again: a file whose stamp has not changed is a cache hit; after any change, and
+// after any failure, a read gives exactly what a first read would.
 
 namespace {
 
-// Overwrites the start of the file without truncating it and puts its times back, so
-// that only the change time (or nothing, within one tick) tells the new content.
-void RewriteInPlace(const QString& path, const QByteArray& from, const QByteArray& to)
+// Writes the bytes over the file's own (the same file, cut to their size) and puts its
+// times back, so that only its size and its change time tell the new content.
+bool ReplaceInPlace(const QString& path, const QByteArray& bytes)
 {
-    const QByteArray old = ReadBytes(path);
-    QByteArray bytes = old;
-    const qsizetype at = bytes.indexOf(from);
-    ASSERT_GE(at, 0);
-    ASSERT_EQ(from.size(), to.size());
-    bytes.replace(at, from.size(), to);
     struct stat info {};
-    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &info), 0);
+    if (stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
     QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_EQ(file.write(bytes), bytes.size());
+    if (!file.open(QIODevice::ReadWrite) || file.write(bytes) != bytes.size() ||
+        !file.resize(bytes.size()))
+        return false;
     file.close();
     const struct timespec times[2] = {info.st_atim, info.st_mtim};
-    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
-    ASSERT_EQ(QFileInfo(path).size(), old.size());
+    return utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+// Replaces a piece of the file in place, its times put back.
+void RewriteInPlace(const QString& path, const QByteArray& from, const QByteArray& to)
+{
+    QByteArray bytes = ReadBytes(path);
+    const qsizetype at = bytes.indexOf(from);
+    ASSERT_GE(at, 0);
+    bytes.replace(at, from.size(), to);
+    ASSERT_TRUE(ReplaceInPlace(path, bytes));
 }
 
 struct ChangeCase {
     const char* name;
     std::function<void(const QString& folder)> change;
     const char* path = "Config/Res"; // the path read again
-    bool frozenStamps = false;       // every stamp alike from before the first read on
 };
 
 void PrintTo(const ChangeCase& change, std::ostream* os)
@@ -700,11 +703,21 @@ std::string Describe(bool ok, const MaterialTable& table)
     return text;
 }
 
-// A stamp that stays the same across a change, as within one tick of the clock.
-void FreezeStamps()
+// What a first read of the file gives: the same bytes read in another folder, which no
+// cache holds.
+bool FirstRead(const QString& dataPath, const QString& path, MaterialTable& table)
 {
-    const qint64 now = SystemClockNs();
-    SetFileStampHook([now](FileStamp& stamp) { stamp.modifiedNs = stamp.changedNs = now; });
+    QTemporaryDir other;
+    if (QFileInfo::exists(dataPath)) {
+        EXPECT_TRUE(QFile::copy(dataPath, other.filePath(DataFileName())));
+    }
+    return GetArrayNode(other.path(), DataFileName(), path, table);
+}
+
+// Long enough for the file's last change to lie further back than any clock tick.
+void LetTheStampSettle()
+{
+    QThread::msleep(150);
 }
 
 } // namespace
@@ -716,9 +729,7 @@ class ListReadAgain : public DataFileTest,
 protected:
     void TearDown() override
     {
-        SetFileStampHook(nullptr);
         SetMaxDataFileSizeForTest(0);
-        ForgetListReads();
         DataFileTest::TearDown();
     }
 };
@@ -728,9 +739,7 @@ TEST_P(ListReadAgain, GivesWhatAFirstReadGives)
     const auto& [change, settled] = GetParam();
     install("three_entries.xml");
     if (settled)
-        QThread::msleep(150);
-    if (change.frozenStamps)
-        FreezeStamps();
+        LetTheStampSettle();
     MaterialTable table = kPrevious;
     ASSERT_TRUE(read(table));
     ASSERT_EQ(table, kThree);
@@ -738,117 +747,149 @@ TEST_P(ListReadAgain, GivesWhatAFirstReadGives)
     const QString path = QString::fromUtf8(change.path);
     const MaterialTable before = table;
     const bool again = read(table, path);
-    SetFileStampHook(nullptr);
-    ForgetListReads();
     MaterialTable first = before;
-    const bool fresh = read(first, path);
+    const bool fresh = FirstRead(dataPath(), path, first);
     EXPECT_EQ(Describe(again, table), Describe(fresh, first));
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, ListReadAgain,
-                         ::
-                             testing::Combine(::testing::
-                                                  Values(ChangeCase{"Unchanged",
-                                                                    [](const QString&) {}},
-                                                         ChangeCase{"SavedAsAList",
-                                                                    [](const QString& folder) {
-                                                                        ASSERT_TRUE(SetArrayNode(
-                                                                            folder, DataFileName(),
-                                                                            Table({{"FeCrAl", "1"},
-                                                                                   {"Nuovo", "2"}}),
-                                                                            "Config/Res"));
-                                                                    }},
-                                                         ChangeCase{"OneValueSaved",
-                                                                    [](const QString& folder) {
-                                                                        ASSERT_TRUE(SetXmlValue(
-                                                                            folder, DataFileName(),
-                                                                            "Config/Res/FeCrAl",
-                                                                            "0,5"));
-                                                                    }},
-                                                         ChangeCase{
-                                                             "RewrittenInPlaceWithItsTimesPutBack",
-                                                             [](const QString& folder) {
-                                                                 RewriteInPlace(
-                                                                     folder + "/" + DataFileName(),
-                                                                     "4.9E-07", "5.9E-07");
-                                                             }},
-                                                         ChangeCase{"RewrittenInPlaceWithinOneTick",
-                                                                    [](const QString& folder) {
-                                                                        RewriteInPlace(
-                                                                            folder + "/" +
-                                                                                DataFileName(),
-                                                                            "<FeCrAl>0,",
-                                                                            "<FeCrAl>7,");
-                                                                    },
-                                                                    "Config/Res", true},
-                                                         ChangeCase{"ReplacedByAnotherFile",
-                                                                    [](const QString& folder) {
-                                                                        const QString other =
-                                                                            folder + "/other.xml";
-                                                                        WriteBytes(
-                                                                            other,
-                                                                            WithList(
-                                                                                "<Altro>3</"
-                                                                                "Altro><B>4</B>"));
-                                                                        ASSERT_EQ(
-                                                                            std::rename(
-                                                                                QFile::encodeName(
-                                                                                    other)
-                                                                                    .constData(),
-                                                                                QFile::encodeName(
-                                                                                    folder + "/" +
-                                                                                    DataFileName())
-                                                                                    .constData()),
-                                                                            0);
-                                                                    }},
-                                                         ChangeCase{"Removed",
-                                                                    [](const QString& folder) {
-                                                                        ASSERT_TRUE(QFile::remove(
-                                                                            folder + "/" +
-                                                                            DataFileName()));
-                                                                    }},
-                                                         ChangeCase{"NoLongerWellFormed",
-                                                                    [](const QString& folder) {
-                                                                        RewriteInPlace(
-                                                                            folder + "/" +
-                                                                                DataFileName(),
-                                                                            "</Res>", "</Rex>");
-                                                                    }},
-                                                         ChangeCase{"GrownAtTheEnd",
-                                                                    [](const QString& folder) {
-                                                                        AppendToRegularFile(
-                                                                            folder + "/" +
-                                                                                DataFileName(),
-                                                                            "<Altro/>");
-                                                                    }},
-                                                         ChangeCase{"ListWithoutEntries",
-                                                                    [](const QString& folder) {
-                                                                        WriteBytes(
-                                                                            folder + "/" +
-                                                                                DataFileName(),
-                                                                            WithList(""));
-                                                                    }},
-                                                         ChangeCase{"AnotherSeparator",
-                                                                    [](const QString&) {
-                                                                        App().DecimalSeparator =
-                                                                            QStringLiteral(".");
-                                                                    }},
-                                                         ChangeCase{"ASmallerSizeLimit",
-                                                                    [](const QString&) {
-                                                                        SetMaxDataFileSizeForTest(
-                                                                            64);
-                                                                    }},
-                                                         ChangeCase{"AnotherPath",
-                                                                    [](const QString&) {},
-                                                                    "Config/PRG"},
-                                                         ChangeCase{"APathThatMatchesNothing",
-                                                                    [](const QString&) {},
-                                                                    "Config/Materiali"}),
-                                              ::testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) ? "_Settled" : "_JustWritten");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ListReadAgain,
+    ::testing::Combine(
+        ::testing::Values(
+            ChangeCase{"Unchanged", [](const QString&) {}},
+            ChangeCase{"SavedAsAList",
+                       [](const QString& folder) {
+                           ASSERT_TRUE(SetArrayNode(folder, DataFileName(),
+                                                    Table({{"FeCrAl", "1"}, {"Nuovo", "2"}}),
+                                                    "Config/Res"));
+                       }},
+            ChangeCase{"OneValueSaved",
+                       [](const QString& folder) {
+                           ASSERT_TRUE(
+                               SetXmlValue(folder, DataFileName(), "Config/Res/FeCrAl", "0,5"));
+                       }},
+            ChangeCase{"RewrittenInPlaceWithItsTimesPutBack",
+                       [](const QString& folder) {
+                           RewriteInPlace(folder + "/" + DataFileName(), "4.9E-07", "5.9E-07");
+                       }},
+            ChangeCase{"ReplacedByAnotherFile",
+                       [](const QString& folder) {
+                           const QString other = folder + "/other.xml";
+                           WriteBytes(other, WithList("<Altro>3</Altro><B>4</B>"));
+                           ASSERT_EQ(
+                               std::rename(
+                                   QFile::encodeName(other).constData(),
+                                   QFile::encodeName(folder + "/" + DataFileName()).constData()),
+                               0);
+                       }},
+            ChangeCase{
+                "Removed",
+                [](const QString&
+                       folder) { ASSERT_TRUE(QFile::remove(folder + "/" + DataFileName())); }},
+            ChangeCase{
+                "NoLongerWellFormed",
+                [](const QString&
+                       folder) { RewriteInPlace(folder + "/" + DataFileName(), "</Res>", "</Rex>"); }},
+            ChangeCase{
+                "GrownAtTheEnd",
+                [](const QString&
+                       folder) { AppendToRegularFile(folder + "/" + DataFileName(), "<Altro/>"); }},
+            ChangeCase{"ListWithoutEntries",
+                       [](const QString&
+                              folder) { WriteBytes(folder + "/" + DataFileName(), WithList("")); }},
+            ChangeCase{"AnotherSeparator",
+                       [](const QString&) { App().DecimalSeparator = QStringLiteral("."); }},
+            ChangeCase{"ASmallerSizeLimit", [](const QString&) { SetMaxDataFileSizeForTest(64); }},
+            ChangeCase{"AnotherPath", [](const QString&) {}, "Config/PRG"},
+            ChangeCase{"APathThatMatchesNothing", [](const QString&) {}, "Config/Materiali"}),
+        ::testing::Bool()),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) ? "_Settled" : "_JustWritten");
+    });
+
+// Reads of a settled, unchanged file are cache hits; a file read just after a change is
+// parsed at every read until its stamp settles, since a change within the same clock
+// tick could keep the stamp.
+TEST_F(ListReadAgain, OnlyASettledStampIsTrusted)
+{
+    install("three_entries.xml");
+    MaterialTable table;
+    const ListCacheStats start = ListCacheCounts();
+    const auto since = [&start] {
+        const ListCacheStats now = ListCacheCounts();
+        return std::pair{now.hits - start.hits, now.misses - start.misses};
+    };
+    ASSERT_TRUE(read(table));
+    ASSERT_TRUE(read(table));
+    EXPECT_EQ(since(), std::pair(qint64{0}, qint64{2}));
+    LetTheStampSettle();
+    ASSERT_TRUE(read(table));
+    ASSERT_TRUE(read(table));
+    ASSERT_TRUE(read(table));
+    EXPECT_EQ(since(), std::pair(qint64{2}, qint64{3}));
+    EXPECT_EQ(table, kThree);
+}
+
+// A file the size of one read piece and one byte either side, unchanged or changed at its
+// end in place (its times put back): unchanged is a hit, every change a miss that reads
+// what a first read gives, and nothing hangs.
+struct EndChange {
+    const char* name;
+    std::function<void(QByteArray&)> change; // nullptr: unchanged
+};
+
+class ListReadAgainAtTheEnd : public DataFileTest,
+                              public ::testing::WithParamInterface<std::tuple<EndChange, int>> {};
+
+TEST_P(ListReadAgainAtTheEnd, IsReadAgainWhenChanged)
+{
+    const auto& [change, size] = GetParam();
+    // The list, then a comment after the root element that brings the file to its size,
+    // then a line feed as its last byte.
+    QByteArray bytes = WithList("<A>1</A><B>2</B>") + "<!--";
+    bytes += QByteArray(size - bytes.size() - 4, 'x') + "-->\n";
+    ASSERT_EQ(bytes.size(), size);
+    installBytes(bytes);
+    LetTheStampSettle();
+    const ChildChecks checks = [&]() -> std::string {
+        MaterialTable table;
+        if (!read(table))
+            return "the first read failed";
+        const ListCacheStats before = ListCacheCounts();
+        if (change.change) {
+            QByteArray changed = bytes;
+            change.change(changed);
+            if (!ReplaceInPlace(dataPath(), changed))
+                return "the file could not be changed";
+        }
+        const bool again = read(table);
+        const ListCacheStats after = ListCacheCounts();
+        MaterialTable first;
+        const bool fresh = FirstRead(dataPath(), "Config/Res", first);
+        Checks result;
+        result.expect(Describe(again, table) == Describe(fresh, first),
+                      Describe(again, table) + " against " + Describe(fresh, first));
+        result.expect(after.hits - before.hits == (change.change ? 0 : 1), "the hit count");
+        result.expect(after.misses - before.misses == (change.change ? 1 : 0), "the miss count");
+        return result.result();
+    };
+    EXPECT_CHILD_CHECKS_HOLD(ChildSetup::Plain, checks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ListReadAgainAtTheEnd,
+    ::testing::Combine(
+        ::testing::Values(EndChange{"Same", nullptr},
+                          EndChange{"LongerByANul", [](QByteArray& b) { b.append('\0'); }},
+                          EndChange{"LongerByALineFeed", [](QByteArray& b) { b.append('\n'); }},
+                          EndChange{"Shorter", [](QByteArray& b) { b.chop(1); }},
+                          EndChange{"LastByteDiffers", [](QByteArray& b) { b.back() = ' '; }}),
+        ::testing::Values(65535, 65536, 65537)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" +
+               std::to_string(std::get<1>(info.param));
+    });
 
 // The rows handed out again reach any table, whatever the caller did to its own copy.
 TEST_F(ListReadAgain, AnUnchangedFileFillsAnyTable)
