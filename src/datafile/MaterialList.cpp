@@ -1,16 +1,16 @@
 // The material list: reading it by cutting the list element's serialised lines, saving it
-// by bringing the entries in line with the table and rewriting the whole file.
+// by applying a window's changes to the list the file holds and rewriting the whole file.
 
 #include "datafile/Xml_Function.h"
 
 #include "common/AppState.h"
 #include "common/AtomicFile.h"
 #include "common/Failure.h"
+#include "common/FileLock.h"
 #include "common/NumberConv.h"
 #include "common/modFunction.h"
 #include "datafile/XmlDocument.h"
 
-#include <QAnyStringView>
 #include <QStringEncoder>
 
 #include <chrono>
@@ -18,7 +18,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace sverzo {
@@ -44,95 +44,39 @@ bool CutEntryLine(QString line, MaterialRow& row)
     return true;
 }
 
-void CheckUsable(const MaterialTable& table)
-{
-    if (table.empty())
-        throw Failure(QStringLiteral("l'elenco dei materiali non ha righe"));
-    for (size_t i = 0; i < table.size(); ++i)
-        if (table[i].resistivity.isEmpty())
-            throw Failure(QStringLiteral("il materiale '%1' (riga %2) non ha la resistività")
-                              .arg(table[i].name, IntToText(static_cast<std::int64_t>(i))));
-}
-
-// Whether an entry's name (UTF-8) and a row's are the same, quickly for plain ASCII.
-bool SameName(QByteArrayView utf8, QStringView name)
-{
-    // Every character takes at least as many UTF-8 bytes as UTF-16 units.
-    if (utf8.size() < name.size())
-        return false;
-    if (utf8.size() == name.size()) {
-        qsizetype i = 0;
-        for (; i < utf8.size() && static_cast<unsigned char>(utf8[i]) < 0x80; ++i)
-            if (name[i].unicode() != static_cast<unsigned char>(utf8[i]))
-                return false;
-        if (i == utf8.size())
-            return true;
-    }
-    return QAnyStringView::equal(QUtf8StringView(utf8), name);
-}
+// What start-up takes for a setting whose text does not convert.
+constexpr Settings kUnreadable{0, false};
 
 std::string_view View(QByteArrayView bytes)
 {
     return std::string_view(bytes.data(), static_cast<size_t>(bytes.size()));
 }
 
-// The entries whose name no row has and the rows whose name no entry has, both in order.
-struct NameMatch {
-    std::vector<size_t> unmatchedEntries;
-    std::vector<size_t> unmatchedRows;
-};
-
-// Matches entries and rows by name in time that grows with the list. A table is usually
-// the file's own list with a change or two, so the common start and end of the two pair
-// off name by name first, and only the names in between go into a hash map. A name that
-// pairs off may still be the name of an entry or row in between, so each is looked up.
-NameMatch MatchNames(const std::vector<XmlNode>& entries, const MaterialTable& rows)
+// Applies a window's changes to the list as the file holds it: every entry of a deleted
+// name goes, then each added row whose name the list does not hold is appended.
+void ApplyChanges(XmlNode& list, const ListChanges& changes)
 {
-    const auto same = [&](size_t entry, size_t row) {
-        return SameName(entries[entry].nodeNameUtf8(), rows[row].name);
-    };
-    const size_t shorter = std::min(entries.size(), rows.size());
-    size_t front = 0;
-    while (front < shorter && same(front, front))
-        ++front;
-    size_t back = 0;
-    while (front + back < shorter && same(entries.size() - 1 - back, rows.size() - 1 - back))
-        ++back;
-    const size_t entriesEnd = entries.size() - back;
-    const size_t rowsEnd = rows.size() - back;
-
-    NameMatch match;
-    if (front == entriesEnd && front == rowsEnd)
-        return match;
-    struct Seen {
-        bool inRows = false;
-        bool inEntries = false;
-    };
-    std::unordered_map<std::string_view, Seen> names;
-    std::vector<QByteArray> rowNames; // the UTF-8 that the map's keys point into
-    rowNames.reserve(rowsEnd - front);
-    for (size_t i = front; i < rowsEnd; ++i) {
-        rowNames.push_back(rows[i].name.toUtf8());
-        names[View(rowNames.back())].inRows = true;
+    for (const MaterialRow& row : changes.added)
+        if (row.resistivity.isEmpty())
+            throw Failure(QStringLiteral("il materiale '%1' non ha la resistività").arg(row.name));
+    std::vector<QByteArray> deletedUtf8; // what the views of `deleted` point into
+    deletedUtf8.reserve(changes.deleted.size());
+    std::unordered_set<std::string_view> deleted;
+    for (const QString& name : changes.deleted)
+        deleted.insert(View(deletedUtf8.emplace_back(name.toUtf8())));
+    std::unordered_set<std::string_view> held;
+    for (const XmlNode& entry : list.childElements()) {
+        const std::string_view name = View(entry.nodeNameUtf8());
+        if (deleted.count(name))
+            list.removeChild(entry);
+        else
+            held.insert(name);
     }
-    for (size_t i = front; i < entriesEnd; ++i)
-        names[View(entries[i].nodeNameUtf8())].inEntries = true;
-    const auto paired = [&](size_t entry) {
-        if (auto it = names.find(View(entries[entry].nodeNameUtf8())); it != names.end())
-            it->second = {true, true};
-    };
-    for (size_t i = 0; i < front; ++i)
-        paired(i);
-    for (size_t i = entriesEnd; i < entries.size(); ++i)
-        paired(i);
-
-    for (size_t i = front; i < entriesEnd; ++i)
-        if (!names[View(entries[i].nodeNameUtf8())].inRows)
-            match.unmatchedEntries.push_back(i);
-    for (size_t i = front; i < rowsEnd; ++i)
-        if (!names[View(rowNames[i - front])].inEntries)
-            match.unmatchedRows.push_back(i);
-    return match;
+    for (const MaterialRow& row : changes.added)
+        if (!held.count(View(row.name.toUtf8())))
+            list.appendElement(row.name).setText(row.resistivity);
+    if (list.childElements().empty())
+        throw Failure(QStringLiteral("l'elenco dei materiali resterebbe senza righe"));
 }
 
 // The list element as the layout places it: the second element of the root element, in
@@ -283,7 +227,7 @@ ListCacheStats ListCacheCounts()
     return gStats;
 }
 
-bool SetArrayNode(const QString& folder, const QString& fileName, const MaterialTable& table,
+bool SetArrayNode(const QString& folder, const QString& fileName, const ListChanges& changes,
                   const QString& path, QString* reason)
 {
     int step = 0;
@@ -291,6 +235,9 @@ bool SetArrayNode(const QString& folder, const QString& fileName, const Material
     try {
         const QString fullPath = FormFullPath(folder, fileName);
         step = 1;
+        // Held from the read to the rewrite: another process's save waits, and its changes
+        // are in the file this one reads.
+        const FileLock lock(fullPath);
         XmlDocument document;
         document.load(fullPath, XmlDocument::Form::Compact);
         step = 2;
@@ -301,18 +248,11 @@ bool SetArrayNode(const QString& folder, const QString& fileName, const Material
                 document.loadError().isEmpty()
                     ? QStringLiteral("nessun elemento dell'elenco %1 in %2").arg(path, fullPath)
                     : document.loadError());
-        CheckUsable(table);
-
-        // Both lists of changes are made on the document as loaded, before it changes.
-        const std::vector<XmlNode> entries = list.childElements();
-        const NameMatch match = MatchNames(entries, table);
-        for (size_t i : match.unmatchedEntries)
-            list.removeChild(entries[i]);
-        for (size_t i : match.unmatchedRows)
-            list.appendElement(table[i].name).setText(table[i].resistivity);
-
+        ApplyChanges(list, changes);
         step = 4;
-        WriteXmlFile(document, fullPath, {App().lDec, App().bLog}, list);
+        // The file's settings stay: another window may have saved them since this one read.
+        const Settings settings = SettingsIn(document, {App().lDec, App().bLog}, kUnreadable);
+        WriteXmlFile(document, fullPath, settings, list);
         return true;
     } catch (const std::exception& e) {
         description = DescribeException(e);

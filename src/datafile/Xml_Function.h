@@ -50,11 +50,14 @@ struct ListCacheStats {
 };
 ListCacheStats ListCacheCounts();
 
-// Brings the file's material entries in line with the table by name and rewrites the
-// file in its fixed layout with the settings in effect. False (and, with logging on, a
-// log line with the step reached) on any failure; the table is never changed. On failure
-// *reason (when given) receives the log line's description, for telling the user.
-bool SetArrayNode(const QString& folder, const QString& fileName, const MaterialTable& table,
+// Applies a window's changes to the list at the path as the file holds it now, so that
+// no other window's change is lost: every entry of a deleted name goes, each added row
+// whose name the list does not hold is appended. Then rewrites the file in its fixed
+// layout, keeping its settings (the ones in effect only where it has none). The read and
+// the rewrite hold the file's lock. False (and, with logging on, a log line with the step
+// reached) on any failure, the file then untouched; *reason (when given) receives the log
+// line's description, for telling the user.
+bool SetArrayNode(const QString& folder, const QString& fileName, const ListChanges& changes,
                   const QString& path, QString* reason = nullptr);
 
 // The full rewrite of the loaded, changed document to the full path, atomically, with

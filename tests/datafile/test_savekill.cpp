@@ -37,9 +37,15 @@ MaterialTable List(const char* own)
     return table;
 }
 
+// The change from the list of one own entry to the other's.
+ListChanges Swap(const char* from, const char* to)
+{
+    return Changes({{to, "1,5"}}, {from});
+}
+
 // Saves `first`, then `second`, then `first` again and so on, until killed.
-[[noreturn]] void SaveForever(const QString& folder, const MaterialTable& first,
-                              const MaterialTable& second)
+[[noreturn]] void SaveForever(const QString& folder, const ListChanges& first,
+                              const ListChanges& second)
 {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     // A bound, in case the parent never kills this process.
@@ -57,14 +63,18 @@ TEST_F(SaveKilled, LeavesTheOldOrTheNewListWhole)
 {
     const MaterialTable a = List("Solo_A");
     const MaterialTable b = List("Solo_B");
+    const ListChanges toA = Swap("Solo_B", "Solo_A");
+    const ListChanges toB = Swap("Solo_A", "Solo_B");
     install("three_entries.xml");
-    ASSERT_TRUE(save(a));
+    ListChanges first = Changes({}, {"NiCr_80_20", "FeCrAl", "Constantana"});
+    first.added = a;
+    ASSERT_TRUE(save(first));
 
     // Kills from 0 to 5 ms after the start, or up to two and a half saves in a slow build
     // (sanitizers), so that they fall before, inside and after the first save.
     const auto started = std::chrono::steady_clock::now();
-    ASSERT_TRUE(save(b));
-    ASSERT_TRUE(save(a));
+    ASSERT_TRUE(save(toB));
+    ASSERT_TRUE(save(toA));
     const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(
                              std::chrono::steady_clock::now() - started) /
                          2;
@@ -80,7 +90,7 @@ TEST_F(SaveKilled, LeavesTheOldOrTheNewListWhole)
         ASSERT_GE(child, 0);
         // The child's first save always changes the file, so a kill after it shows.
         if (child == 0)
-            SaveForever(folder(), holdsA ? b : a, holdsA ? a : b);
+            SaveForever(folder(), holdsA ? toB : toA, holdsA ? toA : toB);
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
         ASSERT_EQ(kill(child, SIGKILL), 0);
         int status = 0;
@@ -106,7 +116,7 @@ TEST_F(SaveKilled, LeavesTheOldOrTheNewListWhole)
     EXPECT_GT(changed, 0);
     EXPECT_GT(unchanged, 0);
     EXPECT_LE(strays, 10);
-    ASSERT_TRUE(save(holdsA ? b : a));
+    ASSERT_TRUE(save(holdsA ? toB : toA));
     EXPECT_TRUE(strayFiles().isEmpty()) << strayFiles().join(' ').toStdString();
     RecordProperty(
         "unchanged_changed_strays",
