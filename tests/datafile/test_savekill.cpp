@@ -4,6 +4,8 @@
 
 #include "DataFileTest.h"
 
+#include "common/AtomicFile.h"
+#include "datafile/Settings.h"
 #include "datafile/XmlDocument.h"
 
 #ifndef _WIN32
@@ -121,6 +123,56 @@ TEST_F(SaveKilled, LeavesTheOldOrTheNewListWhole)
     RecordProperty(
         "unchanged_changed_strays",
         QStringLiteral("%1/%2/%3").arg(unchanged).arg(changed).arg(strays).toStdString());
+}
+
+// A settings save killed before each file call it makes, one kill per run: the file holds
+// both old settings or both new ones, never one of each.
+TEST_F(SaveKilled, ASettingsSaveLeavesBothOldOrBothNew)
+{
+    install("three_entries.xml");
+    const QByteArray old = dataBytes();
+    const Settings before = LoadSettings(folder(), Settings{0, false});
+    const Settings after{5, true};
+    ASSERT_NE(before.lDec, after.lDec);
+    ASSERT_NE(before.bLog, after.bLog);
+    int calls = 0;
+    SetFileCallHook([&calls](FileCall) { return ++calls, 0; });
+    ASSERT_TRUE(SaveSettings(folder(), "5", true));
+    SetFileCallHook(nullptr);
+    ASSERT_GE(calls, 4);
+
+    int unchanged = 0;
+    int changed = 0;
+    for (int killAt = 0; killAt < calls; ++killAt) {
+        installBytes(old);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int call = 0;
+            SetFileCallHook([&call, killAt](FileCall) {
+                if (call++ == killAt)
+                    raise(SIGKILL);
+                return 0;
+            });
+            SaveSettings(folder(), "5", true);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "not killed at call " << killAt;
+        const Settings now = LoadSettings(folder(), Settings{-1, false});
+        if (now == before)
+            ++unchanged;
+        else if (now == after)
+            ++changed;
+        else
+            ADD_FAILURE() << "killed at call " << killAt << ": " << now.lDec << " decimals, log "
+                          << now.bLog;
+        MaterialTable table;
+        EXPECT_TRUE(read(table) && table.size() == 3) << "killed at call " << killAt;
+    }
+    EXPECT_GT(unchanged, 0);
+    EXPECT_GT(changed, 0);
 }
 
 #endif
