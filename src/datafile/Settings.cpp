@@ -1,7 +1,5 @@
 #include "datafile/Settings.h"
 
-#include "common/Failure.h"
-#include "common/FileLock.h"
 #include "common/NumberConv.h"
 #include "datafile/XmlDocument.h"
 #include "datafile/Xml_Function.h"
@@ -62,26 +60,10 @@ Settings SettingsIn(const XmlDocument& document, const Settings& missing,
 
 bool SaveSettings(const QString& folder, const QString& decimalsText, bool bLog, QString* reason)
 {
-    const QString fullPath = FormFullPath(folder, DataFileName());
-    try {
-        const FileLock lock(fullPath);
-        XmlDocument document;
-        if (!document.load(fullPath))
-            throw Failure(document.loadError());
-        XmlNode decimal = document.selectSingleNode(kDecimalPath);
-        XmlNode writeLog = document.selectSingleNode(kWriteLogPath);
-        if (decimal.isNull() || writeLog.isNull())
-            throw Failure(QStringLiteral("nessun elemento %1 in %2")
-                              .arg(decimal.isNull() ? kDecimalPath : kWriteLogPath, fullPath));
-        decimal.setText(decimalsText);
-        writeLog.setText(bLog ? QStringLiteral("1") : QStringLiteral("0"));
-        document.save(fullPath);
-        return true;
-    } catch (const std::exception& e) {
-        if (reason)
-            *reason = DescribeException(e);
-        return false;
-    }
+    return SetXmlValues(folder, DataFileName(),
+                        {{kDecimalPath, decimalsText},
+                         {kWriteLogPath, bLog ? QStringLiteral("1") : QStringLiteral("0")}},
+                        reason);
 }
 
 } // namespace sverzo

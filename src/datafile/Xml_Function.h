@@ -10,6 +10,9 @@
 #include "datafile/Settings.h"
 #include "datafile/XmlDocument.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace sverzo {
 
 // The data file's name beside the executable.
@@ -33,6 +36,12 @@ bool GetXmlValue(const QString& folder, const QString& fileName, const QString& 
 // failure *reason (when given) receives a readable description, for telling the user.
 bool SetXmlValue(const QString& folder, const QString& fileName, const QString& path,
                  const QString& value, QString* reason = nullptr);
+
+// The same for several paths, each value for its path, in one atomic save: all of them or,
+// on any failure (a path that matches nothing included), none.
+bool SetXmlValues(const QString& folder, const QString& fileName,
+                  std::initializer_list<std::pair<QString, QString>> values,
+                  QString* reason = nullptr);
 
 // Reads the material list at the path into table by parsing the list element's
 // serialised lines. False when it cannot; the table keeps its rows when no element
