@@ -13,6 +13,7 @@
 
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <mutex>
@@ -139,6 +140,19 @@ bool StampSettled(const FileStamp& stamp, qint64 nowNs)
            nowNs - stamp.changedNs > (wholeSeconds ? 2 * kSecond : kSecond / 10);
 }
 
+// Whether two tables hold the same rows; quick when their texts share their characters,
+// as a table filled from the cache does with the cache's.
+bool SameRows(const MaterialTable& a, const MaterialTable& b)
+{
+    const auto same = [](const QString& x, const QString& y) {
+        return x.size() == y.size() && (x.constData() == y.constData() || x == y);
+    };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](const MaterialRow& x, const MaterialRow& y) {
+                          return same(x.name, y.name) && same(x.resistivity, y.resistivity);
+                      });
+}
+
 qint64 NowNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -199,7 +213,7 @@ bool GetArrayNode(const QString& folder, const QString& fileName, const QString&
     const std::lock_guard<std::mutex> lock(gCacheMutex);
     if (IsHit(gCache, fullPath, path)) {
         ++gStats.hits;
-        if (table != gCache.rows)
+        if (!SameRows(table, gCache.rows))
             table = gCache.rows;
         return true;
     }
