@@ -160,45 +160,80 @@ protected:
                             "Inox_AISI_304", "Inox_AISI_316", "Nichel", "Tungsteno"};
 };
 
-TEST_F(TwoCopies, EachKeepsTheOthersAddition)
+// One step of a script: a command for copy 0 or 1, or, for kByHand, the user adding an
+// entry with a text editor.
+constexpr int kByHand = -1;
+struct Step {
+    int copy;
+    const char* command;
+};
+
+struct Script {
+    const char* name;
+    std::vector<Step> steps;
+    QStringList removed; // from the shipped list
+    QStringList added;
+    Settings settings{2, false};
+};
+
+void PrintTo(const Script& script, std::ostream* os)
 {
-    ProgramCopy a(folder());
-    ProgramCopy b(folder());
-    ASSERT_EQ(a.run("open"), "ok");
-    ASSERT_EQ(b.run("open"), "ok");
-    ASSERT_EQ(a.run("add UtenteA 0,000001"), "ok");
-    ASSERT_EQ(a.run("save"), "ok");
-    ASSERT_EQ(b.run("add UtenteB 0,000002"), "ok");
-    ASSERT_EQ(b.run("save"), "ok");
-    EXPECT_EQ(names(), shipped_ + QStringList({"UtenteA", "UtenteB"}));
+    *os << script.name;
 }
 
-TEST_F(TwoCopies, ADeletionStaysWhenTheOtherSavesLater)
+class TwoCopiesScript : public TwoCopies, public ::testing::WithParamInterface<Script> {};
+
+TEST_P(TwoCopiesScript, LosesNoChange)
 {
-    ProgramCopy a(folder());
-    ProgramCopy b(folder());
-    ASSERT_EQ(a.run("open"), "ok");
-    ASSERT_EQ(b.run("open"), "ok");
-    ASSERT_EQ(a.run("delete Nichel"), "ok");
-    ASSERT_EQ(a.run("save"), "ok");
-    ASSERT_EQ(b.run("add Rame 0,0000000168"), "ok");
-    ASSERT_EQ(b.run("save"), "ok");
+    ProgramCopy copies[2] = {ProgramCopy(folder()), ProgramCopy(folder())};
+    for (const Step& step : GetParam().steps) {
+        if (step.copy == kByHand) {
+            QByteArray bytes = dataBytes();
+            bytes.replace("   </Res>", "       <Manuale>0.0000005</Manuale>\r\n   </Res>");
+            WriteBytes(dataPath(), bytes);
+            continue;
+        }
+        ASSERT_EQ(copies[step.copy].run(QString::fromLatin1(step.command)), "ok")
+            << "copy " << step.copy << ": " << step.command;
+    }
     QStringList expected = shipped_;
-    expected.removeAll(QStringLiteral("Nichel"));
-    EXPECT_EQ(names(), expected + QStringList({"Rame"}));
+    for (const QString& name : GetParam().removed)
+        expected.removeAll(name);
+    EXPECT_EQ(names(), expected + GetParam().added);
+    EXPECT_EQ(LoadSettings(folder(), Settings{0, false}), GetParam().settings);
 }
 
-TEST_F(TwoCopies, TheSettingsOneSavedStayWhenTheOtherSavesItsList)
-{
-    ProgramCopy a(folder());
-    ProgramCopy b(folder());
-    ASSERT_EQ(b.run("open"), "ok");
-    ASSERT_EQ(a.run("settings 3 1"), "ok");
-    ASSERT_EQ(b.run("add Rame 0,0000000168"), "ok");
-    ASSERT_EQ(b.run("save"), "ok");
-    EXPECT_EQ(LoadSettings(folder(), Settings{0, false}), (Settings{3, true}));
-    EXPECT_EQ(names(), shipped_ + QStringList({"Rame"}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, TwoCopiesScript,
+    ::testing::Values(
+        Script{"EachKeepsTheOthersAddition",
+               {{0, "open"},
+                {1, "open"},
+                {0, "add UtenteA 0,000001"},
+                {0, "save"},
+                {1, "add UtenteB 0,000002"},
+                {1, "save"}},
+               {},
+               {"UtenteA", "UtenteB"}},
+        Script{"ADeletionStaysWhenTheOtherSavesLater",
+               {{0, "open"},
+                {1, "open"},
+                {0, "delete Nichel"},
+                {0, "save"},
+                {1, "add Rame 0,0000000168"},
+                {1, "save"}},
+               {"Nichel"},
+               {"Rame"}},
+        Script{"TheSettingsOneSavedStayWhenTheOtherSavesItsList",
+               {{1, "open"}, {0, "settings 3 1"}, {1, "add Rame 0,0000000168"}, {1, "save"}},
+               {},
+               {"Rame"},
+               {3, true}},
+        Script{"AnEntryAddedByHandSurvivesTheNextListSave",
+               {{0, "open"}, {kByHand, nullptr}, {0, "add Rame 0,0000000168"}, {0, "save"}},
+               {},
+               {"Manuale", "Rame"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Both save at the same moment, thirty times over: every addition is there at the end.
 TEST_F(TwoCopies, SimultaneousSavesLoseNothing)
@@ -224,19 +259,6 @@ TEST_F(TwoCopies, SimultaneousSavesLoseNothing)
     got.sort();
     expected.sort();
     EXPECT_EQ(got, expected);
-}
-
-// The user adds an entry with a text editor while the window is open.
-TEST_F(TwoCopies, AnEntryAddedByHandSurvivesTheNextListSave)
-{
-    ProgramCopy a(folder());
-    ASSERT_EQ(a.run("open"), "ok");
-    QByteArray bytes = dataBytes();
-    bytes.replace("   </Res>", "       <Manuale>0.0000005</Manuale>\r\n   </Res>");
-    WriteBytes(dataPath(), bytes);
-    ASSERT_EQ(a.run("add Rame 0,0000000168"), "ok");
-    ASSERT_EQ(a.run("save"), "ok");
-    EXPECT_EQ(names(), shipped_ + QStringList({"Manuale", "Rame"}));
 }
 
 #endif
