@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+
 namespace sverzo {
 
 namespace {
@@ -13,18 +17,36 @@ HANDLE OpenShared(const QString& path, DWORD disposition)
                          disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+// The lock file of the data file at path: in the user's own Sverzo folder, where it leaves
+// nothing beside the data file, named after the file's full path (Windows names are alike
+// in any letter case).
+QString LockFileFor(const QString& path)
+{
+    const QString local = qEnvironmentVariable("LOCALAPPDATA");
+    if (local.isEmpty())
+        return QString();
+    const QString folder = QDir(local).filePath(QStringLiteral("Sverzo"));
+    if (!QDir().mkpath(folder))
+        return QString();
+    const QByteArray key = QFileInfo(path).absoluteFilePath().toLower().toUtf8();
+    const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex();
+    return QDir(folder).filePath(QString::fromLatin1(hash.left(32)) + QStringLiteral(".lock"));
+}
+
 } // namespace
 
 struct FileLock::Impl {
     HANDLE handle = INVALID_HANDLE_VALUE;
 };
 
-// An open data file cannot be replaced on Windows, so a lock file beside it, kept for good
-// (removing it would race another process), takes the lock; a folder that refuses new
-// files has its data file rewritten in place, never replaced, so that file itself does.
+// An open data file cannot be replaced on Windows, so a lock file of its own, kept for good
+// (removing it would race another process), takes the lock; without one the data file
+// itself does, which then can only be rewritten in place.
 FileLock::FileLock(const QString& path) : d_(std::make_unique<Impl>())
 {
-    HANDLE handle = OpenShared(path + QStringLiteral(".lock"), OPEN_ALWAYS);
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    if (const QString lockFile = LockFileFor(path); !lockFile.isEmpty())
+        handle = OpenShared(lockFile, OPEN_ALWAYS);
     if (handle == INVALID_HANDLE_VALUE)
         handle = OpenShared(path, OPEN_EXISTING);
     if (handle == INVALID_HANDLE_VALUE)
