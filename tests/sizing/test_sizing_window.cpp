@@ -34,6 +34,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -95,6 +97,8 @@ struct SizingUi {
     QLabel* lblTipico;
     QLabel* lblTrasf;
     QLineEdit* txtTrasf;
+    QLabel* lblBase;
+    QTabWidget* tabPagine;
     QLabel* lblAvviso;
     HeatingChart* picGrafico;
     QPushButton* cmdCalc;
@@ -143,6 +147,8 @@ SizingUi UiOf(QDialog& dialog)
     ui.lblTipico = Control<QLabel>(dialog, "lblTipico");
     ui.lblTrasf = Control<QLabel>(dialog, "lblTrasf");
     ui.txtTrasf = Control<QLineEdit>(dialog, "txtTrasf");
+    ui.lblBase = Control<QLabel>(dialog, "lblBase");
+    ui.tabPagine = Control<QTabWidget>(dialog, "tabPagine");
     ui.lblAvviso = Control<QLabel>(dialog, "lblAvviso");
     ui.picGrafico = Control<HeatingChart>(dialog, "picGrafico");
     ui.cmdCalc = Control<QPushButton>(dialog, "cmdCalc");
@@ -298,10 +304,16 @@ private slots:
             QCOMPARE(w.cboLega->itemText(3), QStringLiteral("Inox AISI 304"));
             QCOMPARE(w.cboCalibro->count(), 63);
             QCOMPARE(w.cboCalibro->currentText(), QStringLiteral("mm"));
-            QCOMPARE(w.cboCalibro->itemText(1), QStringLiteral("AWG 10"));
-            QCOMPARE(w.cboCalibro->itemText(31), QStringLiteral("AWG 40"));
-            QCOMPARE(w.cboCalibro->itemText(32), QStringLiteral("SWG 10"));
-            QCOMPARE(w.cboCalibro->itemText(62), QStringLiteral("SWG 40"));
+            QCOMPARE(w.cboCalibro->itemText(1), QStringLiteral("AWG 10 (2,588 mm)"));
+            QCOMPARE(w.cboCalibro->itemText(31), QStringLiteral("AWG 40 (0,08 mm)"));
+            QCOMPARE(w.cboCalibro->itemText(32), QStringLiteral("SWG 10 (3,251 mm)"));
+            QCOMPARE(w.cboCalibro->itemText(62), QStringLiteral("SWG 40 (0,122 mm)"));
+            // The chart is the first page beside the results.
+            QCOMPARE(w.tabPagine->count(), 1);
+            QCOMPARE(w.tabPagine->tabText(0), QStringLiteral("Grafico"));
+            QCOMPARE(w.picGrafico->parentWidget(), w.tabPagine->widget(0));
+            QCOMPARE(w.lblBase->text(),
+                     QStringLiteral("Valori a regime, filo orizzontale in aria ferma"));
 
             QCOMPARE(w.txtTempAmb->text(), QStringLiteral("20"));
             for (QLineEdit* f : {w.txtDiametro, w.txtLunghezza, w.txtTempFilo})
@@ -380,9 +392,8 @@ private slots:
         Control<QLineEdit>(*main_, "txtVTrasf")->setText(QStringLiteral("vecchio"));
         QString handedR, handedP;
         Open([&](const SizingUi& w) {
-            Pick(w.cboCalibro, QStringLiteral("SWG 26"));
+            Pick(w.cboCalibro, QStringLiteral("SWG 26 (0,457 mm)"));
             QCOMPARE(w.txtDiametro->text(), QStringLiteral("0,457"));
-            QCOMPARE(w.cboCalibro->currentText(), QStringLiteral("SWG 26"));
             Type(w.txtLunghezza, QStringLiteral("100"));
             Type(w.txtTempFilo, QStringLiteral("300"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
@@ -425,7 +436,7 @@ private slots:
     {
         Start();
         Open([&](const SizingUi& w) {
-            Pick(w.cboCalibro, QStringLiteral("AWG 24"));
+            Pick(w.cboCalibro, QStringLiteral("AWG 24 (0,511 mm)"));
             Type(w.txtLunghezza, QStringLiteral("80"));
             Type(w.txtTempFilo, QStringLiteral("250"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
@@ -464,17 +475,103 @@ private slots:
         Start();
         Open([&](const SizingUi& w) {
             Type(w.txtDiametro, QStringLiteral("9"));
-            Pick(w.cboCalibro, gauge);
+            const QString entry = QStringLiteral("%1 (%2 mm)").arg(gauge, diameter);
+            Pick(w.cboCalibro, entry);
             QCOMPARE(w.txtDiametro->text(), diameter);
             // Choosing "mm" keeps the diameter; typing one digit more sets "mm" back.
             Pick(w.cboCalibro, QStringLiteral("mm"));
             QCOMPARE(w.txtDiametro->text(), diameter);
-            Pick(w.cboCalibro, gauge);
+            Pick(w.cboCalibro, entry);
             w.txtDiametro->setFocus();
             w.txtDiametro->end(false);
             QTest::keyClicks(w.txtDiametro, QStringLiteral("1"));
             QCOMPARE(w.txtDiametro->text(), diameter + QStringLiteral("1"));
             QCOMPARE(w.cboCalibro->currentText(), QStringLiteral("mm"));
+        });
+    }
+
+    void theGaugeListShowsDiametersInTheUsersNotation()
+    {
+        registry_->SetValue(kHkeyCurrentUser, kIntl, "sDecimal", ".");
+        fake_->groupSeparator = QStringLiteral(",");
+        Start();
+        Open([&](const SizingUi& w) {
+            // AWG 26: 0.127 mm x 92^(10/39) = 0.40487 mm.
+            QCOMPARE(w.cboCalibro->itemText(17), QStringLiteral("AWG 26 (0.405 mm)"));
+            Pick(w.cboCalibro, QStringLiteral("SWG 26 (0.457 mm)"));
+            QCOMPARE(w.txtDiametro->text(), QStringLiteral("0.457"));
+            // The widest entry is whole in the closed box.
+            QVERIFY2(w.cboCalibro->sizeHint().width() <= w.cboCalibro->width(),
+                     qPrintable(QString::number(w.cboCalibro->sizeHint().width())));
+        });
+    }
+
+    void theGaugeListOpensWithSixteenRowsAndScrolls()
+    {
+        Start();
+        Open([&](const SizingUi& w) {
+            Pick(w.cboCalibro, QStringLiteral("AWG 20 (0,812 mm)"));
+            w.cboCalibro->showPopup();
+            QAbstractItemView* view = w.cboCalibro->view();
+            QTRY_VERIFY(view->isVisible());
+            // Sixteen rows of the 63 drop down below the box; the others scroll into view.
+            const int row = view->sizeHintForRow(0);
+            QVERIFY(row > 0);
+            QVERIFY2(view->viewport()->height() <= 16 * row,
+                     qPrintable(QString::number(view->viewport()->height())));
+            QVERIFY(view->viewport()->height() > 15 * row);
+            QVERIFY(view->verticalScrollBar()->maximum() > 0);
+            const QWidget* popup = view->window();
+            QVERIFY(popup->geometry().top() >=
+                    w.cboCalibro->mapToGlobal(QPoint(0, w.cboCalibro->height())).y() - 1);
+            // The chosen entry is in view.
+            QVERIFY(view->viewport()->rect().contains(
+                view->visualRect(w.cboCalibro->model()->index(w.cboCalibro->currentIndex(), 0))));
+            w.cboCalibro->hidePopup();
+        });
+    }
+
+    // ---- the last case ---------------------------------------------------------------------
+
+    void theLastCaseComesBackWhenTheWindowOpensAgain()
+    {
+        Start();
+        QStringList shown;
+        Open([&](const SizingUi& w) {
+            Pick(w.cboLega, QStringLiteral("NiCr 60/15"));
+            Pick(w.cboCalibro, QStringLiteral("AWG 24 (0,511 mm)"));
+            Type(w.txtLunghezza, QStringLiteral("80"));
+            Type(w.txtTempFilo, QStringLiteral("350,5"));
+            Type(w.txtTempAmb, QStringLiteral("25"));
+            QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
+            shown = Results(w);
+            QVERIFY(!shown.front().isEmpty());
+            // What follows is no calculation: typed and not worked out, or refused.
+            Type(w.txtLunghezza, QStringLiteral("95"));
+            Type(w.txtTempFilo, QStringLiteral("2000"));
+            QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
+            QCOMPARE(fake_->msgBoxes.size(), std::size_t(1));
+            QTest::mouseClick(w.cmdExit, Qt::LeftButton);
+        });
+        Open([&](const SizingUi& w) {
+            QCOMPARE(w.cboLega->currentText(), QStringLiteral("NiCr 60/15"));
+            QCOMPARE(w.cboCalibro->currentText(), QStringLiteral("AWG 24 (0,511 mm)"));
+            QCOMPARE(w.txtDiametro->text(), QStringLiteral("0,511"));
+            QCOMPARE(w.txtLunghezza->text(), QStringLiteral("80"));
+            QCOMPARE(w.txtTempFilo->text(), QStringLiteral("350,5"));
+            QCOMPARE(w.txtTempAmb->text(), QStringLiteral("25"));
+            QCOMPARE(Results(w), shown);
+            QVERIFY(w.picGrafico->HasCurve());
+            QVERIFY(w.cmdUsa->isEnabled());
+        });
+        QCOMPARE(fake_->msgBoxes.size(), std::size_t(1));
+        // A program started anew opens the window empty.
+        main_.reset();
+        Start();
+        Open([&](const SizingUi& w) {
+            QVERIFY(w.txtLunghezza->text().isEmpty());
+            QVERIFY(w.txtCorrente->text().isEmpty());
+            QVERIFY(!w.picGrafico->HasCurve());
         });
     }
 
@@ -687,6 +784,39 @@ private slots:
                                TwipsToPixels(row.top, w.window->LayoutFactor()),
                                TwipsToPixels(row.width, w.window->LayoutFactor()),
                                TwipsToPixels(row.height, w.window->LayoutFactor())));
+        });
+    }
+
+    void fitsASmallScreenWithEveryButtonOnIt()
+    {
+        // 1366 x 768 at 100 %; at 200 %, 1600 pixels wide and 1080 high. Around the client
+        // area a desktop adds its title bar and borders (about 16 x 40 logical pixels) and
+        // keeps a task bar of about 40.
+        constexpr int kFrameWidth = 16;
+        constexpr int kFrameHeight = 40;
+        constexpr int kTaskBar = 40;
+        Start();
+        Open([&](const SizingUi& w) {
+            const double dpr = w.window->devicePixelRatioF();
+            const QSize screen = dpr > 1.5 ? QSize(1600, 1080) : QSize(1366, 768);
+            const QSize outer = w.window->size() + QSize(kFrameWidth, kFrameHeight + kTaskBar);
+            const QString size = QStringLiteral("%1 x %2 at %3")
+                                     .arg(w.window->width())
+                                     .arg(w.window->height())
+                                     .arg(dpr);
+            QVERIFY2(outer.width() * dpr <= screen.width(), qPrintable(size));
+            QVERIFY2(outer.height() * dpr <= screen.height(), qPrintable(size));
+            const QRect client(QPoint(0, 0), w.window->size());
+            for (QPushButton* button : {w.cmdCalc, w.cmdUsa, w.cmdExit}) {
+                QVERIFY(client.contains(button->geometry()));
+                QVERIFY(!button->visibleRegion().isEmpty());
+            }
+            // The chart fills its page inside the row of pages.
+            const QWidget* page = w.tabPagine->currentWidget();
+            QVERIFY(QRect(QPoint(0, 0), page->size()).contains(w.picGrafico->geometry()));
+            QVERIFY(w.picGrafico->width() >= page->width() - 8);
+            QVERIFY(w.picGrafico->height() >= page->height() - 8);
+            QVERIFY(w.picGrafico->width() >= 300);
         });
     }
 
