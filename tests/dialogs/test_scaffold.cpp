@@ -35,7 +35,8 @@ WindowDesign Design(Border border, EscapeKey escape, Placement placement)
 // The smallest window a new one could be: a label, a button and a wrapping label.
 class ProvaWindow : public ScaffoldDialog {
 public:
-    ProvaWindow(const WindowDesign& design, QWidget* owner, const QString& alternate = {})
+    ProvaWindow(const WindowDesign& design, QWidget* owner, const QString& alternate = {},
+                const char* alternateFor = "lblName")
         : ScaffoldDialog(design, owner),
           lblName(MakeLabel(this, "lblName", QStringLiteral("Nome"))),
           cmdOK(MakeButton(this, "cmdOK", QStringLiteral("OK"))),
@@ -44,7 +45,7 @@ public:
     {
         lblLong->setWordWrap(true);
         if (!alternate.isEmpty())
-            AlsoFit("lblName", alternate);
+            AlsoFit(alternateFor, alternate);
         FitLayout();
     }
 
@@ -194,6 +195,23 @@ private slots:
         QVERIFY2(f > plain, qPrintable(QStringLiteral("%1 vs %2").arg(f).arg(plain)));
         QCOMPARE(dialog.lblName->text(), QStringLiteral("Nome"));
         dialog.lblName->setText(longer);
+        QVERIFY(dialog.Layout().Misfits(f).empty());
+    }
+
+    void anAlternateOfAWrappingLabelFitsToo()
+    {
+        // Four times the caption on show: more lines than its two, so more room.
+        const QString longer =
+            QStringLiteral("Una didascalia lunga che va a capo più volte ").repeated(4).trimmed();
+        double plain = 0;
+        {
+            ProvaWindow dialog(design_, owner_.get());
+            plain = dialog.LayoutFactor();
+        }
+        ProvaWindow dialog(design_, owner_.get(), longer, "lblLong");
+        const double f = dialog.LayoutFactor();
+        QVERIFY2(f > plain, qPrintable(QStringLiteral("%1 vs %2").arg(f).arg(plain)));
+        dialog.lblLong->setText(longer);
         QVERIFY(dialog.Layout().Misfits(f).empty());
     }
 

@@ -228,10 +228,7 @@ double TwipLayout::FitFactor() const
     // factor at which it fits is searched between the two, a few measurements of this one
     // caption.
     const double oneLine = factor;
-    for (const TwipRow& row : rows_) {
-        if (!wraps(row.control))
-            continue;
-        const QString caption = CaptionOf(row.control);
+    const auto wrappedFactor = [&](const TwipRow& row, const QString& caption) {
         const auto factorAt = [&](double at) {
             const int width = TwipsToPixels(row.width, at);
             const Need need = NeedOf(row.control, caption, width);
@@ -249,7 +246,16 @@ double TwipLayout::FitFactor() const
             else
                 short_of = middle;
         }
-        factor = std::max(factor, fits);
+        return fits;
+    };
+    for (const TwipRow& row : rows_) {
+        if (!wraps(row.control))
+            continue;
+        factor = std::max(factor, wrappedFactor(row, CaptionOf(row.control)));
+        for (const Alternate& alt : alternates_) {
+            if (alt.control == row.control)
+                factor = std::max(factor, wrappedFactor(row, alt.caption));
+        }
     }
     return std::min(factor, kMaxFactor);
 }
