@@ -34,6 +34,9 @@ const QString kWindowName = QStringLiteral("frmDimensionamento");
 // Gauges write their diameter with this many decimals of a millimetre.
 constexpr int kGaugePlaces = 3;
 
+// The points of each curve of the chart.
+constexpr int kCurvePoints = 60;
+
 // How many entries the gauge list shows at once before it scrolls.
 constexpr int kGaugeRows = 16;
 
@@ -291,8 +294,12 @@ frmDimensionamento::frmDimensionamento(SupplyReceiver& receiver, SizingMemory& m
 {
     setWindowIcon(ProgramIcon());
     ConnectHandlers();
-    // The warning comes later, under the results: the factor makes room for it now.
-    AlsoFit("lblAvviso", TransformerWarning(ChooseTransformer(kHighestSecondaryVolts + 1, 1)));
+    // The warnings come later, under the results: the factor makes room now for the two
+    // pairs that can come together.
+    const QString touch = TouchWarning();
+    AlsoFit("lblAvviso",
+            TransformerWarning(ChooseTransformer(kHighestSecondaryVolts + 1, 1)) + u'\n' + touch);
+    AlsoFit("lblAvviso", touch + u'\n' + RegulatorWarning());
     FitLayout();
     Recall();
     ui_->cboLega->setFocus(Qt::OtherFocusReason);
@@ -375,7 +382,9 @@ void frmDimensionamento::ShowResult(const WireCase& wire, const SizingResult& re
     const QString current = Shown(result.current);
     const QString voltage = Shown(result.voltage);
     const QString perCm = Shown(result.powerPerCm);
-    std::vector<CurvePoint> curve = HeatingCurve(wire, 60);
+    const QString warnings = TransformerWarnings(transformer, result.voltage).join(u'\n');
+    std::vector<CurvePoint> curve = HeatingCurve(wire, kCurvePoints);
+    std::vector<CurvePoint> draught = HeatingCurve(wire, kCurvePoints, kLightDraught);
 
     ui_->txtCorrente->setText(current);
     ui_->txtResCaldo->setText(DoubleToText(resistance));
@@ -383,8 +392,9 @@ void frmDimensionamento::ShowResult(const WireCase& wire, const SizingResult& re
     ui_->txtPotenza->setText(DoubleToText(power));
     ui_->txtPotCm->setText(perCm);
     ui_->txtTrasf->setText(TransformerText(transformer));
-    ui_->lblAvviso->setText(TransformerWarning(transformer));
-    ui_->picGrafico->SetCurve(std::move(curve), {result.current, wire.wireCelsius});
+    ui_->lblAvviso->setText(warnings);
+    ui_->picGrafico->SetCurve(std::move(curve), {result.current, wire.wireCelsius},
+                              std::move(draught), kLightDraught, result.draughtCurrent);
     shownResistance_ = resistance;
     shownPower_ = power;
     ui_->cmdUsa->setEnabled(true);

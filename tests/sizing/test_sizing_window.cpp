@@ -375,19 +375,27 @@ private slots:
 
     // ---- the user's case, into the main window ------------------------------------
 
+    // The README's wire, worked out by hand in test_wiresizing (PinnedFigures): I 2.30693 A,
+    // R 6.75010 ohm, V 15.5720 V, P 35.9235 W, 0.359235 W/cm; 2.67826 A in a draught. The
+    // secondary is 18 V (15 V is too low), 1.25 x 18 V x 2.30693 A = 51.9 VA gives 80 VA, and
+    // 18 V is more than 1.1 x 15.572 = 17.13 V: a regulator is needed.
     void swg26SizedAndUsedInTheMainWindow_data()
     {
         QTest::addColumn<QString>("decimals");
         QTest::addColumn<int>("places");
-        QTest::newRow("2 places") << "2" << 2;
-        QTest::newRow("0 places") << "0" << 0;
-        QTest::newRow("4 places") << "4" << 4;
+        QTest::addColumn<QStringList>("figures");
+        QTest::newRow("2 places") << "2" << 2
+                                  << QStringList{"2,31", "6,75", "15,57", "35,92", "0,36", "2,68"};
+        QTest::newRow("0 places") << "0" << 0 << QStringList{"2", "7", "16", "36", "0", "3"};
+        QTest::newRow("4 places") << "4" << 4 << QStringList{"2,3069",  "6,7501", "15,572",
+                                                             "35,9235", "0,3592", "2,6783"};
     }
 
     void swg26SizedAndUsedInTheMainWindow()
     {
         QFETCH(QString, decimals);
         QFETCH(int, places);
+        QFETCH(QStringList, figures);
         Start(decimals);
         Control<QLineEdit>(*main_, "txtVTrasf")->setText(QStringLiteral("vecchio"));
         QString handedR, handedP;
@@ -399,20 +407,18 @@ private slots:
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
             QVERIFY(fake_->msgBoxes.empty());
 
-            const WireCase wire{0, 0.457, 100, 300, 20};
-            const SizingResult r = SizeWire(wire);
-            QCOMPARE(w.txtCorrente->text(), Expected(r.current, places));
-            QCOMPARE(w.txtResCaldo->text(), Expected(r.hotResistance, places));
-            QCOMPARE(w.txtTensione->text(), Expected(r.voltage, places));
-            QCOMPARE(w.txtPotenza->text(), Expected(r.power, places));
-            QCOMPARE(w.txtPotCm->text(), Expected(r.powerPerCm, places));
-            QCOMPARE(w.txtTrasf->text(), QStringLiteral("15 V, 50 VA"));
-            QCOMPARE(w.txtTrasf->text(), TransformerText(ChooseTransformer(r.voltage, r.current)));
-            QVERIFY(w.lblAvviso->text().isEmpty());
+            QCOMPARE(w.txtCorrente->text(), figures[0]);
+            QCOMPARE(w.txtResCaldo->text(), figures[1]);
+            QCOMPARE(w.txtTensione->text(), figures[2]);
+            QCOMPARE(w.txtPotenza->text(), figures[3]);
+            QCOMPARE(w.txtPotCm->text(), figures[4]);
+            QCOMPARE(w.txtTrasf->text(), QStringLiteral("18 V, 80 VA"));
+            QCOMPARE(w.lblAvviso->text(), RegulatorWarning());
+            QVERIFY(!w.lblAvviso->visibleRegion().isEmpty());
             QVERIFY(w.picGrafico->HasCurve());
             QVERIFY2(w.picGrafico->accessibleDescription().contains(
-                         QStringLiteral("punto calcolato: %1 A a 300 °C")
-                             .arg(Expected(r.current, places))),
+                         QStringLiteral("punto calcolato: %1 A a 300 °C, %2 A in corrente d'aria")
+                             .arg(figures[0], figures[5])),
                      qPrintable(w.picGrafico->accessibleDescription()));
             QVERIFY(w.cmdUsa->isEnabled());
             handedR = w.txtResCaldo->text();
@@ -736,18 +742,29 @@ private slots:
             Type(w.txtLunghezza, QStringLiteral("250"));
             Type(w.txtTempFilo, QStringLiteral("450"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
-            QVERIFY(SizeWire({2, 0.5, 250, 450, 20}).voltage > 48);
+            // 2.9862 A through 18.780 ohm: 56.08 V. Too long for any secondary, and not to be
+            // touched.
+            QCOMPARE(w.txtTensione->text(), QStringLiteral("56,08"));
             QCOMPARE(w.txtTrasf->text(), QStringLiteral("oltre 48 V"));
+            QCOMPARE(w.lblAvviso->text(),
+                     TransformerWarning(ChooseTransformer(56.08, 2.99)) + u'\n' + TouchWarning());
             QVERIFY(w.lblAvviso->text().contains(QStringLiteral("48 V")));
             QVERIFY(!w.lblAvviso->visibleRegion().isEmpty());
-            // A shorter wire clears the warning.
+            QVERIFY(w.window->Layout().Misfits(w.window->LayoutFactor()).empty());
+            // At 100 cm, 22.43 V: 24 V is within a tenth and may be touched; 1.25 x 24 V x
+            // 2.9862 A = 89.6 VA gives 120 VA. The warnings go.
             Type(w.txtLunghezza, QStringLiteral("100"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
-            const SizingResult shorter = SizeWire({2, 0.5, 100, 450, 20});
+            QCOMPARE(w.txtTensione->text(), QStringLiteral("22,43"));
             QCOMPARE(w.txtTrasf->text(), QStringLiteral("24 V, 120 VA"));
-            QCOMPARE(w.txtTrasf->text(),
-                     TransformerText(ChooseTransformer(shorter.voltage, shorter.current)));
             QVERIFY(w.lblAvviso->text().isEmpty());
+            // At 130 cm, 29.16 V: 30 V is within a tenth but not to be touched; 1.25 x 30 V x
+            // 2.9862 A = 112.0 VA gives 120 VA.
+            Type(w.txtLunghezza, QStringLiteral("130"));
+            QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
+            QCOMPARE(w.txtTensione->text(), QStringLiteral("29,16"));
+            QCOMPARE(w.txtTrasf->text(), QStringLiteral("30 V, 120 VA"));
+            QCOMPARE(w.lblAvviso->text(), TouchWarning());
         });
     }
 
@@ -760,10 +777,17 @@ private slots:
             const TwipLayout& layout = w.window->Layout();
             QVERIFY(w.window->LayoutFactor() >= 1.0);
             QCOMPARE(w.window->size(), layout.ClientSize(w.window->LayoutFactor()));
-            // The warning and the widest transformer text fit as well as the captions.
-            w.lblAvviso->setText(TransformerWarning(ChooseTransformer(100, 1)));
+            // Both pairs of warnings that come together, and the widest transformer text,
+            // fit as well as the captions.
             w.txtTrasf->setText(TransformerText(ChooseTransformer(48, 1e6)));
-            QVERIFY(layout.Misfits(w.window->LayoutFactor()).empty());
+            for (const QStringList& pair :
+                 {TransformerWarnings(ChooseTransformer(100, 1), 100),
+                  TransformerWarnings(ChooseTransformer(24.5, 1), 24.5)}) {
+                QCOMPARE(pair.size(), 2);
+                w.lblAvviso->setText(pair.join(u'\n'));
+                QVERIFY2(layout.Misfits(w.window->LayoutFactor()).empty(),
+                         qPrintable(w.lblAvviso->text()));
+            }
             const auto& rows = layout.Rows();
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 const QWidget* a = rows[i].control;
@@ -871,24 +895,55 @@ private slots:
             Type(w.txtTempAmb, QStringLiteral("25"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
             HeatingChart& chart = *w.picGrafico;
-            const SizingResult r = SizeWire({3, 0.3, 50, 400, 25});
+            // Worked out by hand in test_wiresizing: 1.68712 A in still air, 1.97936 A in
+            // the draught of 0.2 m/s.
+            const double still = 1.68712;
+            const double draught = 1.97936;
             // Axes on half steps around the curve, ambient 25 C to the top 600 C, with
-            // room above the top.
+            // room above the top; the current axis holds the draught's curve too.
             QCOMPARE(chart.CelsiusStep(), 100.0);
             QCOMPARE(chart.CelsiusMin(), 0.0);
             QCOMPARE(chart.CelsiusMax(), 650.0);
-            QVERIFY(chart.CurrentMax() >= HeatingCurve({3, 0.3, 50, 400, 25}, 60).back().currentA);
+            QVERIFY(chart.CurrentMax() >=
+                    HeatingCurve({3, 0.3, 50, 400, 25}, 60, kLightDraught).back().currentA);
             QCOMPARE(chart.accessibleDescription(),
-                     QStringLiteral("Temperatura del filo in funzione della corrente, da 25 a "
-                                    "600 °C; punto calcolato: %1 A a 400 °C.")
-                         .arg(Expected(r.current, 2)));
+                     QStringLiteral("Temperatura del filo in funzione della corrente, in aria "
+                                    "ferma e in corrente d'aria 0,2 m/s, da 25 a 600 °C; punto "
+                                    "calcolato: 1,69 A a 400 °C, 1,98 A in corrente d'aria."));
             const QImage image = chart.grab().toImage();
             if (qEnvironmentVariableIsSet("SVERZO_EXPECT_DENSE"))
                 QCOMPARE(image.devicePixelRatio(), 2.0);
-            const QPointF at = chart.Map({r.current, 400}) * image.devicePixelRatio();
+            const double dpr = image.devicePixelRatio();
+            const QPointF at = chart.Map({still, 400}) * dpr;
             QCOMPARE(image.pixelColor(at.toPoint()), HeatingChart::PointColor());
+            // The draught's curve passes near its own current at 400 C, and the legend
+            // above the plot shows its colour beside the two names.
+            const auto near = [&](QRectF logical, const QColor& colour) {
+                const QRect box = QRectF(logical.topLeft() * dpr, logical.size() * dpr)
+                                      .toAlignedRect()
+                                      .intersected(image.rect());
+                for (int y = box.top(); y <= box.bottom(); ++y)
+                    for (int x = box.left(); x <= box.right(); ++x) {
+                        const QColor c = image.pixelColor(x, y);
+                        if (std::abs(c.red() - colour.red()) +
+                                std::abs(c.green() - colour.green()) +
+                                std::abs(c.blue() - colour.blue()) <
+                            60)
+                            return true;
+                    }
+                return false;
+            };
+            const QPointF windy = chart.Map({draught, 400});
+            QVERIFY(
+                near(QRectF(windy - QPointF(4, 4), QSizeF(8, 8)), HeatingChart::DraughtColor()));
+            QVERIFY(!near(QRectF(windy - QPointF(4, 4), QSizeF(8, 8)).translated(-30, 0),
+                          HeatingChart::DraughtColor()));
+            const QRectF legend = chart.LegendArea();
+            QVERIFY(legend.bottom() < chart.PlotArea().top());
+            QVERIFY(QRectF(chart.rect()).contains(legend));
+            QVERIFY(near(legend, HeatingChart::DraughtColor()));
             // The curve passes through the point: the mark sits inside the plot.
-            QVERIFY(chart.PlotArea().contains(chart.Map({r.current, 400})));
+            QVERIFY(chart.PlotArea().contains(chart.Map({still, 400})));
         });
     }
 };
