@@ -5,6 +5,7 @@
 
 #include "Controls.h"
 #include "FakePlatform.h"
+#include "ScreenFit.h"
 #include "app/frmMain.h"
 #include "calc/Transformer.h"
 #include "calc/WireGauge.h"
@@ -813,23 +814,10 @@ private slots:
 
     void fitsASmallScreenWithEveryButtonOnIt()
     {
-        // 1366 x 768 at 100 %; at 200 %, 1600 pixels wide and 1080 high. Around the client
-        // area a desktop adds its title bar and borders (about 16 x 40 logical pixels) and
-        // keeps a task bar of about 40.
-        constexpr int kFrameWidth = 16;
-        constexpr int kFrameHeight = 40;
-        constexpr int kTaskBar = 40;
         Start();
         Open([&](const SizingUi& w) {
-            const double dpr = w.window->devicePixelRatioF();
-            const QSize screen = dpr > 1.5 ? QSize(1600, 1080) : QSize(1366, 768);
-            const QSize outer = w.window->size() + QSize(kFrameWidth, kFrameHeight + kTaskBar);
-            const QString size = QStringLiteral("%1 x %2 at %3")
-                                     .arg(w.window->width())
-                                     .arg(w.window->height())
-                                     .arg(dpr);
-            QVERIFY2(outer.width() * dpr <= screen.width(), qPrintable(size));
-            QVERIFY2(outer.height() * dpr <= screen.height(), qPrintable(size));
+            const QString misfit = sverzo::test::SmallScreenMisfit(*w.window);
+            QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
             const QRect client(QPoint(0, 0), w.window->size());
             for (QPushButton* button : {w.cmdCalc, w.cmdUsa, w.cmdExit}) {
                 QVERIFY(client.contains(button->geometry()));
