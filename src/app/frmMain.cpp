@@ -317,8 +317,9 @@ void frmMain::mnuCgf_Click()
 
 void frmMain::mnuDimensionamento_Click()
 {
-    // Built when chosen and gone once closed: nothing of it weighs on the start-up.
-    frmDimensionamento sizing(*this, this);
+    // Built when chosen and gone once closed: nothing of it weighs on the start-up. Its
+    // last case stays here and comes back at the next opening.
+    frmDimensionamento sizing(*this, lastSizing_, this);
     WidgetPlatform().ShowModal(sizing);
 }
 

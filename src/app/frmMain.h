@@ -8,6 +8,7 @@
 #include "calc/MaterialBook.h"
 #include "common/widgets/FormDialog.h"
 #include "common/widgets/HandOver.h"
+#include "sizing/SizingMemory.h"
 
 namespace sverzo {
 
@@ -54,6 +55,9 @@ public:
     // the end of the program.
     MaterialBook& Materials() { return materials_; }
 
+    // The last case of the wire-sizing window, kept to the end of the program.
+    SizingMemory& LastSizing() { return lastSizing_; }
+
 private:
     struct Ui;
 
@@ -64,6 +68,7 @@ private:
     std::unique_ptr<TwipLayout> layout_;
     double layoutFactor_ = 1.0;
     MaterialBook materials_;
+    SizingMemory lastSizing_;
 };
 
 } // namespace sverzo

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPixmap>
-#include <QProxyStyle>
 #include <QPushButton>
 
 #include "calc/HandlerLog.h"
@@ -21,6 +20,7 @@
 #include "common/modFunction.h"
 #include "common/widgets/Artwork.h"
 #include "common/widgets/Controls.h"
+#include "common/widgets/DropDownList.h"
 #include "common/widgets/NumericField.h"
 #include "common/widgets/WidgetPlatform.h"
 #include "wire/MaterialListModel.h"
@@ -92,19 +92,6 @@ constexpr int kMsgConfirm = kMsgYesNo | kMsgInformation; // 68
 const QString kFormula1x = QStringLiteral(":/icons/formula-67x42.png");
 const QString kFormula2x = QStringLiteral(":/icons/formula-134x84.png");
 
-// The list drops down below its box and sizes itself by its first rows; a menu-like
-// popup over the box would measure every entry of a long list each time it opens.
-class DropDownStyle : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_ComboBox_Popup)
-            return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
 } // namespace
 
 // The controls of one opening, named as in the layout table.
@@ -152,9 +139,9 @@ frmResistivita::Ui::Ui(QDialog* d)
 {
     // A pick-only list over the table itself: no copy of the names, all rows one height.
     cboResistivita->setEditable(false);
-    auto* style = new DropDownStyle;
-    style->setParent(cboResistivita);
-    cboResistivita->setStyle(style);
+    // It drops down below its box and sizes itself by its first rows; a menu-like popup
+    // over the box would measure every entry of a long list each time it opens.
+    DropDownBelow(cboResistivita, cboResistivita->maxVisibleItems());
     cboResistivita->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     if (auto* list = qobject_cast<QListView*>(cboResistivita->view()))
         list->setUniformItemSizes(true);

@@ -4,6 +4,7 @@
 
 #include "Controls.h"
 #include "LayoutCheck.h"
+#include "ScreenFit.h"
 #include "UserInput.h"
 #include "WindowFixture.h"
 #include "app/frmMain.h"
@@ -837,6 +838,33 @@ private slots:
         QCOMPARE(f_->fake.modalShown.size(), std::size_t(2));
         QCOMPARE(f_->fake.modalShown[1], window);
         QVERIFY(f_->fake.msgBoxes.empty());
+    }
+
+    void everyWindowFitsASmallScreen()
+    {
+        WriteDataFile(QStringLiteral("0"), QStringLiteral("2"));
+        Start();
+        QVERIFY(ShowActive());
+        const QString mainMisfit = test::SmallScreenMisfit(*window_);
+        QVERIFY2(mainMisfit.isEmpty(), qPrintable(mainMisfit));
+        for (const char* entry : {"mnuCalcR", "mnuCgf", "mnuAbout", "mnuDimensionamento"}) {
+            QString misfit = QStringLiteral("not opened");
+            f_->fake.modalScripts.push_back([&](QDialog& dialog) {
+                dialog.show();
+                misfit = test::SmallScreenMisfit(dialog);
+                // Every button lies inside the client area.
+                const QRect client(QPoint(0, 0), dialog.size());
+                for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
+                    if (!client.contains(button->mapTo(&dialog, QPoint(0, 0))) ||
+                        !client.contains(button->mapTo(
+                            &dialog, QPoint(button->width() - 1, button->height() - 1))))
+                        misfit += QStringLiteral(" %1 outside").arg(button->objectName());
+                }
+            });
+            Control<QAction>(*window_, entry)->trigger();
+            QVERIFY2(misfit.isEmpty(),
+                     qPrintable(QLatin1String(entry) + QStringLiteral(": ") + misfit));
+        }
     }
 
     void settingsWindowGetsTheCurrentSettingsAndHandsThemBack()

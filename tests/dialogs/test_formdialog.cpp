@@ -213,6 +213,23 @@ private slots:
         SVERZO_VERIFY_LAYOUT(dialog);
     }
 
+    void anAlternateOfAWrappingLabelFitsToo()
+    {
+        // Four times the caption on show: more lines than its two, so more room.
+        const QString longer =
+            QStringLiteral("Una didascalia lunga che va a capo più volte ").repeated(4).trimmed();
+        double plain = 0;
+        {
+            ProvaWindow dialog(design_, owner_.get());
+            plain = dialog.LayoutFactor();
+        }
+        ProvaWindow dialog(design_, owner_.get(), longer, "lblLong");
+        const double f = dialog.LayoutFactor();
+        QVERIFY2(f > plain, qPrintable(QStringLiteral("%1 vs %2").arg(f).arg(plain)));
+        dialog.lblLong->setText(longer);
+        QVERIFY(dialog.Layout().ClippedControls(f).empty());
+    }
+
     void centredOnTheScreen()
     {
         const WindowDesign design =

@@ -6,6 +6,7 @@
 #include "Controls.h"
 #include "LayoutCheck.h"
 #include "WindowFixture.h"
+#include "ScreenFit.h"
 #include "app/frmMain.h"
 #include "calc/Transformer.h"
 #include "calc/WireGauge.h"
@@ -29,6 +30,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -88,6 +92,8 @@ struct SizingUi {
     QLabel* lblTipico;
     QLabel* lblTrasf;
     QLineEdit* txtTrasf;
+    QLabel* lblBase;
+    QTabWidget* tabPagine;
     QLabel* lblAvviso;
     HeatingChart* picGrafico;
     QPushButton* cmdCalc;
@@ -136,6 +142,8 @@ SizingUi UiOf(QDialog& dialog)
     ui.lblTipico = Control<QLabel>(dialog, "lblTipico");
     ui.lblTrasf = Control<QLabel>(dialog, "lblTrasf");
     ui.txtTrasf = Control<QLineEdit>(dialog, "txtTrasf");
+    ui.lblBase = Control<QLabel>(dialog, "lblBase");
+    ui.tabPagine = Control<QTabWidget>(dialog, "tabPagine");
     ui.lblAvviso = Control<QLabel>(dialog, "lblAvviso");
     ui.picGrafico = Control<HeatingChart>(dialog, "picGrafico");
     ui.cmdCalc = Control<QPushButton>(dialog, "cmdCalc");
@@ -256,10 +264,16 @@ private slots:
             QCOMPARE(w.cboLega->itemText(3), QStringLiteral("Inox AISI 304"));
             QCOMPARE(w.cboCalibro->count(), 63);
             QCOMPARE(w.cboCalibro->currentText(), QStringLiteral("mm"));
-            QCOMPARE(w.cboCalibro->itemText(1), QStringLiteral("AWG 10"));
-            QCOMPARE(w.cboCalibro->itemText(31), QStringLiteral("AWG 40"));
-            QCOMPARE(w.cboCalibro->itemText(32), QStringLiteral("SWG 10"));
-            QCOMPARE(w.cboCalibro->itemText(62), QStringLiteral("SWG 40"));
+            QCOMPARE(w.cboCalibro->itemText(1), QStringLiteral("AWG 10 (2,588 mm)"));
+            QCOMPARE(w.cboCalibro->itemText(31), QStringLiteral("AWG 40 (0,08 mm)"));
+            QCOMPARE(w.cboCalibro->itemText(32), QStringLiteral("SWG 10 (3,251 mm)"));
+            QCOMPARE(w.cboCalibro->itemText(62), QStringLiteral("SWG 40 (0,122 mm)"));
+            // The chart is the first page beside the results.
+            QCOMPARE(w.tabPagine->count(), 1);
+            QCOMPARE(w.tabPagine->tabText(0), QStringLiteral("Grafico"));
+            QCOMPARE(w.picGrafico->parentWidget(), w.tabPagine->widget(0));
+            QCOMPARE(w.lblBase->text(),
+                     QStringLiteral("Valori a regime, filo orizzontale in aria ferma"));
 
             QCOMPARE(w.txtTempAmb->text(), QStringLiteral("20"));
             for (QLineEdit* f : {w.txtDiametro, w.txtLunghezza, w.txtTempFilo})
@@ -321,45 +335,50 @@ private slots:
 
     // ---- the user's case, into the main window ------------------------------------
 
+    // The README's wire, worked out by hand in test_wiresizing (PinnedFigures): I 2.30693 A,
+    // R 6.75010 ohm, V 15.5720 V, P 35.9235 W, 0.359235 W/cm; 2.67826 A in a draught. The
+    // secondary is 18 V (15 V is too low), 1.25 x 18 V x 2.30693 A = 51.9 VA gives 80 VA, and
+    // 18 V is more than 1.1 x 15.572 = 17.13 V: a regulator is needed.
     void swg26SizedAndUsedInTheMainWindow_data()
     {
         QTest::addColumn<QString>("decimals");
         QTest::addColumn<int>("places");
-        QTest::newRow("2 places") << "2" << 2;
-        QTest::newRow("0 places") << "0" << 0;
-        QTest::newRow("4 places") << "4" << 4;
+        QTest::addColumn<QStringList>("figures");
+        QTest::newRow("2 places") << "2" << 2
+                                  << QStringList{"2,31", "6,75", "15,57", "35,92", "0,36", "2,68"};
+        QTest::newRow("0 places") << "0" << 0 << QStringList{"2", "7", "16", "36", "0", "3"};
+        QTest::newRow("4 places") << "4" << 4 << QStringList{"2,3069",  "6,7501", "15,572",
+                                                             "35,9235", "0,3592", "2,6783"};
     }
 
     void swg26SizedAndUsedInTheMainWindow()
     {
         QFETCH(QString, decimals);
         QFETCH(int, places);
+        QFETCH(QStringList, figures);
         Start(decimals);
         Control<QLineEdit>(*main_, "txtVTrasf")->setText(QStringLiteral("vecchio"));
         QString handedR, handedP;
         Open([&](const SizingUi& w) {
-            Pick(w.cboCalibro, QStringLiteral("SWG 26"));
+            Pick(w.cboCalibro, QStringLiteral("SWG 26 (0,457 mm)"));
             QCOMPARE(w.txtDiametro->text(), QStringLiteral("0,457"));
-            QCOMPARE(w.cboCalibro->currentText(), QStringLiteral("SWG 26"));
             Type(w.txtLunghezza, QStringLiteral("100"));
             Type(w.txtTempFilo, QStringLiteral("300"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
             QVERIFY(f_->fake.msgBoxes.empty());
 
-            const WireCase wire{0, 0.457, 100, 300, 20};
-            const SizingResult r = SizeWire(wire);
-            QCOMPARE(w.txtCorrente->text(), Expected(r.current, places));
-            QCOMPARE(w.txtResCaldo->text(), Expected(r.hotResistance, places));
-            QCOMPARE(w.txtTensione->text(), Expected(r.voltage, places));
-            QCOMPARE(w.txtPotenza->text(), Expected(r.power, places));
-            QCOMPARE(w.txtPotCm->text(), Expected(r.powerPerCm, places));
-            QCOMPARE(w.txtTrasf->text(), QStringLiteral("15 V, 50 VA"));
-            QCOMPARE(w.txtTrasf->text(), TransformerText(ChooseTransformer(r.voltage, r.current)));
-            QVERIFY(w.lblAvviso->text().isEmpty());
+            QCOMPARE(w.txtCorrente->text(), figures[0]);
+            QCOMPARE(w.txtResCaldo->text(), figures[1]);
+            QCOMPARE(w.txtTensione->text(), figures[2]);
+            QCOMPARE(w.txtPotenza->text(), figures[3]);
+            QCOMPARE(w.txtPotCm->text(), figures[4]);
+            QCOMPARE(w.txtTrasf->text(), QStringLiteral("18 V, 80 VA"));
+            QCOMPARE(w.lblAvviso->text(), RegulatorWarning());
+            QVERIFY(!w.lblAvviso->visibleRegion().isEmpty());
             QVERIFY(w.picGrafico->HasCurve());
             QVERIFY2(w.picGrafico->accessibleDescription().contains(
-                         QStringLiteral("punto calcolato: %1 A a 300 °C")
-                             .arg(Expected(r.current, places))),
+                         QStringLiteral("punto calcolato: %1 A a 300 °C, %2 A in corrente d'aria")
+                             .arg(figures[0], figures[5])),
                      qPrintable(w.picGrafico->accessibleDescription()));
             QVERIFY(w.cmdUsa->isEnabled());
             handedR = w.txtResCaldo->text();
@@ -383,7 +402,7 @@ private slots:
     {
         Start();
         Open([&](const SizingUi& w) {
-            Pick(w.cboCalibro, QStringLiteral("AWG 24"));
+            Pick(w.cboCalibro, QStringLiteral("AWG 24 (0,511 mm)"));
             Type(w.txtLunghezza, QStringLiteral("80"));
             Type(w.txtTempFilo, QStringLiteral("250"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
@@ -422,17 +441,103 @@ private slots:
         Start();
         Open([&](const SizingUi& w) {
             Type(w.txtDiametro, QStringLiteral("9"));
-            Pick(w.cboCalibro, gauge);
+            const QString entry = QStringLiteral("%1 (%2 mm)").arg(gauge, diameter);
+            Pick(w.cboCalibro, entry);
             QCOMPARE(w.txtDiametro->text(), diameter);
             // Choosing "mm" keeps the diameter; typing one digit more sets "mm" back.
             Pick(w.cboCalibro, QStringLiteral("mm"));
             QCOMPARE(w.txtDiametro->text(), diameter);
-            Pick(w.cboCalibro, gauge);
+            Pick(w.cboCalibro, entry);
             w.txtDiametro->setFocus();
             w.txtDiametro->end(false);
             QTest::keyClicks(w.txtDiametro, QStringLiteral("1"));
             QCOMPARE(w.txtDiametro->text(), diameter + QStringLiteral("1"));
             QCOMPARE(w.cboCalibro->currentText(), QStringLiteral("mm"));
+        });
+    }
+
+    void theGaugeListShowsDiametersInTheUsersNotation()
+    {
+        f_->SetDecimalSeparator(".");
+        f_->fake.groupSeparator = QStringLiteral(",");
+        Start();
+        Open([&](const SizingUi& w) {
+            // AWG 26: 0.127 mm x 92^(10/39) = 0.40487 mm.
+            QCOMPARE(w.cboCalibro->itemText(17), QStringLiteral("AWG 26 (0.405 mm)"));
+            Pick(w.cboCalibro, QStringLiteral("SWG 26 (0.457 mm)"));
+            QCOMPARE(w.txtDiametro->text(), QStringLiteral("0.457"));
+            // The widest entry is whole in the closed box.
+            QVERIFY2(w.cboCalibro->sizeHint().width() <= w.cboCalibro->width(),
+                     qPrintable(QString::number(w.cboCalibro->sizeHint().width())));
+        });
+    }
+
+    void theGaugeListOpensWithSixteenRowsAndScrolls()
+    {
+        Start();
+        Open([&](const SizingUi& w) {
+            Pick(w.cboCalibro, QStringLiteral("AWG 20 (0,812 mm)"));
+            w.cboCalibro->showPopup();
+            QAbstractItemView* view = w.cboCalibro->view();
+            QTRY_VERIFY(view->isVisible());
+            // Sixteen rows of the 63 drop down below the box; the others scroll into view.
+            const int row = view->sizeHintForRow(0);
+            QVERIFY(row > 0);
+            QVERIFY2(view->viewport()->height() <= 16 * row,
+                     qPrintable(QString::number(view->viewport()->height())));
+            QVERIFY(view->viewport()->height() > 15 * row);
+            QVERIFY(view->verticalScrollBar()->maximum() > 0);
+            const QWidget* popup = view->window();
+            QVERIFY(popup->geometry().top() >=
+                    w.cboCalibro->mapToGlobal(QPoint(0, w.cboCalibro->height())).y() - 1);
+            // The chosen entry is in view.
+            QVERIFY(view->viewport()->rect().contains(
+                view->visualRect(w.cboCalibro->model()->index(w.cboCalibro->currentIndex(), 0))));
+            w.cboCalibro->hidePopup();
+        });
+    }
+
+    // ---- the last case ---------------------------------------------------------------------
+
+    void theLastCaseComesBackWhenTheWindowOpensAgain()
+    {
+        Start();
+        QStringList shown;
+        Open([&](const SizingUi& w) {
+            Pick(w.cboLega, QStringLiteral("NiCr 60/15"));
+            Pick(w.cboCalibro, QStringLiteral("AWG 24 (0,511 mm)"));
+            Type(w.txtLunghezza, QStringLiteral("80"));
+            Type(w.txtTempFilo, QStringLiteral("350,5"));
+            Type(w.txtTempAmb, QStringLiteral("25"));
+            QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
+            shown = Results(w);
+            QVERIFY(!shown.front().isEmpty());
+            // What follows is no calculation: typed and not worked out, or refused.
+            Type(w.txtLunghezza, QStringLiteral("95"));
+            Type(w.txtTempFilo, QStringLiteral("2000"));
+            QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
+            QCOMPARE(f_->fake.msgBoxes.size(), std::size_t(1));
+            QTest::mouseClick(w.cmdExit, Qt::LeftButton);
+        });
+        Open([&](const SizingUi& w) {
+            QCOMPARE(w.cboLega->currentText(), QStringLiteral("NiCr 60/15"));
+            QCOMPARE(w.cboCalibro->currentText(), QStringLiteral("AWG 24 (0,511 mm)"));
+            QCOMPARE(w.txtDiametro->text(), QStringLiteral("0,511"));
+            QCOMPARE(w.txtLunghezza->text(), QStringLiteral("80"));
+            QCOMPARE(w.txtTempFilo->text(), QStringLiteral("350,5"));
+            QCOMPARE(w.txtTempAmb->text(), QStringLiteral("25"));
+            QCOMPARE(Results(w), shown);
+            QVERIFY(w.picGrafico->HasCurve());
+            QVERIFY(w.cmdUsa->isEnabled());
+        });
+        QCOMPARE(f_->fake.msgBoxes.size(), std::size_t(1));
+        // A program started anew opens the window empty.
+        main_.reset();
+        Start();
+        Open([&](const SizingUi& w) {
+            QVERIFY(w.txtLunghezza->text().isEmpty());
+            QVERIFY(w.txtCorrente->text().isEmpty());
+            QVERIFY(!w.picGrafico->HasCurve());
         });
     }
 
@@ -597,18 +702,29 @@ private slots:
             Type(w.txtLunghezza, QStringLiteral("250"));
             Type(w.txtTempFilo, QStringLiteral("450"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
-            QVERIFY(SizeWire({2, 0.5, 250, 450, 20}).voltage > 48);
+            // 2.9862 A through 18.780 ohm: 56.08 V. Too long for any secondary, and not to be
+            // touched.
+            QCOMPARE(w.txtTensione->text(), QStringLiteral("56,08"));
             QCOMPARE(w.txtTrasf->text(), QStringLiteral("oltre 48 V"));
+            QCOMPARE(w.lblAvviso->text(),
+                     TransformerWarning(ChooseTransformer(56.08, 2.99)) + u'\n' + TouchWarning());
             QVERIFY(w.lblAvviso->text().contains(QStringLiteral("48 V")));
             QVERIFY(!w.lblAvviso->visibleRegion().isEmpty());
-            // A shorter wire clears the warning.
+            QVERIFY(w.window->Layout().ClippedControls(w.window->LayoutFactor()).empty());
+            // At 100 cm, 22.43 V: 24 V is within a tenth and may be touched; 1.25 x 24 V x
+            // 2.9862 A = 89.6 VA gives 120 VA. The warnings go.
             Type(w.txtLunghezza, QStringLiteral("100"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
-            const SizingResult shorter = SizeWire({2, 0.5, 100, 450, 20});
+            QCOMPARE(w.txtTensione->text(), QStringLiteral("22,43"));
             QCOMPARE(w.txtTrasf->text(), QStringLiteral("24 V, 120 VA"));
-            QCOMPARE(w.txtTrasf->text(),
-                     TransformerText(ChooseTransformer(shorter.voltage, shorter.current)));
             QVERIFY(w.lblAvviso->text().isEmpty());
+            // At 130 cm, 29.16 V: 30 V is within a tenth but not to be touched; 1.25 x 30 V x
+            // 2.9862 A = 112.0 VA gives 120 VA.
+            Type(w.txtLunghezza, QStringLiteral("130"));
+            QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
+            QCOMPARE(w.txtTensione->text(), QStringLiteral("29,16"));
+            QCOMPARE(w.txtTrasf->text(), QStringLiteral("30 V, 120 VA"));
+            QCOMPARE(w.lblAvviso->text(), TouchWarning());
         });
     }
 
@@ -629,9 +745,36 @@ private slots:
                 QVERIFY2(w.window->LayoutFactor() > 1.2,
                          qPrintable(QString::number(w.window->LayoutFactor())));
             SVERZO_VERIFY_LAYOUT(*w.window);
-            w.lblAvviso->setText(TransformerWarning(ChooseTransformer(100, 1)));
+            // Both pairs of warnings that come together, and the widest transformer text,
+            // fit as well as the captions.
             w.txtTrasf->setText(TransformerText(ChooseTransformer(48, 1e6)));
-            SVERZO_VERIFY_LAYOUT(*w.window);
+            for (const QStringList& pair :
+                 {TransformerWarnings(ChooseTransformer(100, 1), 100),
+                  TransformerWarnings(ChooseTransformer(24.5, 1), 24.5)}) {
+                QCOMPARE(pair.size(), 2);
+                w.lblAvviso->setText(pair.join(u'\n'));
+                SVERZO_VERIFY_LAYOUT(*w.window);
+            }
+        });
+    }
+
+    void fitsASmallScreenWithEveryButtonOnIt()
+    {
+        Start();
+        Open([&](const SizingUi& w) {
+            const QString misfit = sverzo::test::SmallScreenMisfit(*w.window);
+            QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
+            const QRect client(QPoint(0, 0), w.window->size());
+            for (QPushButton* button : {w.cmdCalc, w.cmdUsa, w.cmdExit}) {
+                QVERIFY(client.contains(button->geometry()));
+                QVERIFY(!button->visibleRegion().isEmpty());
+            }
+            // The chart fills its page inside the row of pages.
+            const QWidget* page = w.tabPagine->currentWidget();
+            QVERIFY(QRect(QPoint(0, 0), page->size()).contains(w.picGrafico->geometry()));
+            QVERIFY(w.picGrafico->width() >= page->width() - 8);
+            QVERIFY(w.picGrafico->height() >= page->height() - 8);
+            QVERIFY(w.picGrafico->width() >= 300);
         });
     }
 
@@ -671,24 +814,55 @@ private slots:
             Type(w.txtTempAmb, QStringLiteral("25"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
             HeatingChart& chart = *w.picGrafico;
-            const SizingResult r = SizeWire({3, 0.3, 50, 400, 25});
+            // Worked out by hand in test_wiresizing: 1.68712 A in still air, 1.97936 A in
+            // the draught of 0.2 m/s.
+            const double still = 1.68712;
+            const double draught = 1.97936;
             // Axes on half steps around the curve, ambient 25 C to the top 600 C, with
-            // room above the top.
+            // room above the top; the current axis holds the draught's curve too.
             QCOMPARE(chart.CelsiusStep(), 100.0);
             QCOMPARE(chart.CelsiusMin(), 0.0);
             QCOMPARE(chart.CelsiusMax(), 650.0);
-            QVERIFY(chart.CurrentMax() >= HeatingCurve({3, 0.3, 50, 400, 25}, 60).back().currentA);
+            QVERIFY(chart.CurrentMax() >=
+                    HeatingCurve({3, 0.3, 50, 400, 25}, 60, kLightDraught).back().currentA);
             QCOMPARE(chart.accessibleDescription(),
-                     QStringLiteral("Temperatura del filo in funzione della corrente, da 25 a "
-                                    "600 °C; punto calcolato: %1 A a 400 °C.")
-                         .arg(Expected(r.current, 2)));
+                     QStringLiteral("Temperatura del filo in funzione della corrente, in aria "
+                                    "ferma e in corrente d'aria 0,2 m/s, da 25 a 600 °C; punto "
+                                    "calcolato: 1,69 A a 400 °C, 1,98 A in corrente d'aria."));
             const QImage image = chart.grab().toImage();
             if (qEnvironmentVariableIsSet("SVERZO_EXPECT_DENSE"))
                 QCOMPARE(image.devicePixelRatio(), 2.0);
-            const QPointF at = chart.Map({r.current, 400}) * image.devicePixelRatio();
+            const double dpr = image.devicePixelRatio();
+            const QPointF at = chart.Map({still, 400}) * dpr;
             QCOMPARE(image.pixelColor(at.toPoint()), HeatingChart::PointColor());
+            // The draught's curve passes near its own current at 400 C, and the legend
+            // above the plot shows its colour beside the two names.
+            const auto near = [&](QRectF logical, const QColor& colour) {
+                const QRect box = QRectF(logical.topLeft() * dpr, logical.size() * dpr)
+                                      .toAlignedRect()
+                                      .intersected(image.rect());
+                for (int y = box.top(); y <= box.bottom(); ++y)
+                    for (int x = box.left(); x <= box.right(); ++x) {
+                        const QColor c = image.pixelColor(x, y);
+                        if (std::abs(c.red() - colour.red()) +
+                                std::abs(c.green() - colour.green()) +
+                                std::abs(c.blue() - colour.blue()) <
+                            60)
+                            return true;
+                    }
+                return false;
+            };
+            const QPointF windy = chart.Map({draught, 400});
+            QVERIFY(
+                near(QRectF(windy - QPointF(4, 4), QSizeF(8, 8)), HeatingChart::DraughtColor()));
+            QVERIFY(!near(QRectF(windy - QPointF(4, 4), QSizeF(8, 8)).translated(-30, 0),
+                          HeatingChart::DraughtColor()));
+            const QRectF legend = chart.LegendArea();
+            QVERIFY(legend.bottom() < chart.PlotArea().top());
+            QVERIFY(QRectF(chart.rect()).contains(legend));
+            QVERIFY(near(legend, HeatingChart::DraughtColor()));
             // The curve passes through the point: the mark sits inside the plot.
-            QVERIFY(chart.PlotArea().contains(chart.Map({r.current, 400})));
+            QVERIFY(chart.PlotArea().contains(chart.Map({still, 400})));
         });
     }
 };

@@ -150,10 +150,10 @@ int main(int argc, char** argv)
         about.close();
     }
     {
-        frmDimensionamento sizing(main, &main);
+        frmDimensionamento sizing(main, main.LastSizing(), &main);
         Settle(sizing);
         Pick(sizing, "cboLega", QStringLiteral("NiCr 80/20"));
-        Pick(sizing, "cboCalibro", QStringLiteral("SWG 26"));
+        Pick(sizing, "cboCalibro", QStringLiteral("SWG 26 (0,457 mm)"));
         TypeInto(sizing, "txtLunghezza", QStringLiteral("100"));
         TypeInto(sizing, "txtTempFilo", QStringLiteral("300"));
         Control<QPushButton>(sizing, "cmdCalc")->click();
