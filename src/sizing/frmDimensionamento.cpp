@@ -297,8 +297,8 @@ frmDimensionamento::frmDimensionamento(SupplyReceiver& receiver, SizingMemory& m
     // The warnings come later, under the results: the factor makes room now for the two
     // pairs that can come together.
     const QString touch = TouchWarning();
-    MakeRoomFor("lblAvviso",
-                TransformerWarning(ChooseTransformer(kHighestSecondaryVolts + 1, 1)) + u'\n' + touch);
+    MakeRoomFor("lblAvviso", TransformerWarning(ChooseTransformer(kHighestSecondaryVolts + 1, 1)) +
+                                 u'\n' + touch);
     MakeRoomFor("lblAvviso", touch + u'\n' + RegulatorWarning());
     FitLayout();
     Recall();
