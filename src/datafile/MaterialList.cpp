@@ -6,7 +6,9 @@
 #include "common/AppState.h"
 #include "common/AtomicFile.h"
 #include "common/Failure.h"
+#include "common/KeptBytesCheck.h"
 #include "common/NumberConv.h"
+#include "common/RegularFileRead.h"
 #include "common/modFunction.h"
 #include "datafile/XmlDocument.h"
 

@@ -95,7 +95,11 @@ class DataFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
+        ASSERT_TRUE(dir_.isValid() && stateDir_.isValid());
+        // Rollback journals go to a folder of the test's own, which an unprivileged child
+        // may write too, never to the user's home.
+        ASSERT_EQ(chmod(QFile::encodeName(stateDir_.path()).constData(), 0777), 0);
+        qputenv("XDG_STATE_HOME", QFile::encodeName(stateDir_.path()));
         sverzo::ResetAppState();
         sverzo::App().DecimalSeparator = QStringLiteral(",");
         sverzo::App().GroupSeparator = QStringLiteral(".");
@@ -140,7 +144,15 @@ protected:
         return names;
     }
 
+    // The journals of rewrites in place left in the state folder.
+    QStringList journals() const
+    {
+        return QDir(stateDir_.filePath(QStringLiteral("sverzo")))
+            .entryList(QDir::Files | QDir::Hidden);
+    }
+
     QTemporaryDir dir_;
+    QTemporaryDir stateDir_;
     sverzo::LogConfig logConfig_;
 };
 

@@ -7,6 +7,8 @@
 
 #include "common/AtomicFile.h"
 #include "common/Failure.h"
+#include "common/FileCallHook.h"
+#include "common/KeptBytesCheck.h"
 
 #include <QDir>
 
