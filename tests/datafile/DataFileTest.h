@@ -144,6 +144,14 @@ protected:
         return names;
     }
 
+    // A folder that refuses new files to an unprivileged user (root-owned 0755 as root),
+    // holding a data file that user may write: saves rewrite the file in place.
+    void refuseNewFiles() const
+    {
+        ASSERT_EQ(chmod(QFile::encodeName(dataPath()).constData(), 0666), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(folder()).constData(), geteuid() == 0 ? 0755 : 0555), 0);
+    }
+
     // The journals of rewrites in place left in the state folder.
     QStringList journals() const
     {
@@ -201,7 +209,15 @@ enum class ChildSetup {
 struct ChildResult {
     std::string failure; // empty: every check held
     bool unavailable = false;
+    bool killed = false; // ended by SIGKILL (failure says so too)
 };
+
+// Makes the process run as `nobody` when it runs as root; false when that fails.
+inline bool BecomeUnprivileged()
+{
+    return geteuid() != 0 ||
+           (setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0);
+}
 
 // The exit code of a child that could not set itself up.
 constexpr int kChildUnavailable = 77;
@@ -247,8 +263,8 @@ inline ChildResult RunInChild(ChildSetup setup, const ChildChecks& checks)
         close(pipeFds[0]);
         alarm(60);
         bool ready = true;
-        if (setup == ChildSetup::Unprivileged && geteuid() == 0)
-            ready = setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0;
+        if (setup == ChildSetup::Unprivileged)
+            ready = BecomeUnprivileged();
         else if (setup == ChildSetup::PrivateMounts)
             ready = EnterPrivateMounts();
         if (!ready)
@@ -274,7 +290,8 @@ inline ChildResult RunInChild(ChildSetup setup, const ChildChecks& checks)
     if (WIFEXITED(status) && WEXITSTATUS(status) == kChildUnavailable)
         return {"", true};
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return {"the child process hung or died (status " + std::to_string(status) + ")"};
+        return {"the child process hung or died (status " + std::to_string(status) + ")", false,
+                WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL};
     return {failure};
 }
 
