@@ -161,6 +161,11 @@ struct Rewrite {
     int after;  // and after it
 };
 
+void PrintTo(const Rewrite& rewrite, std::ostream* os)
+{
+    *os << rewrite.name;
+}
+
 class InPlaceSaveKilled : public DataFileTest, public ::testing::WithParamInterface<Rewrite> {};
 
 TEST_P(InPlaceSaveKilled, AtEachCallLeavesTheOldOrTheNewBytes)
