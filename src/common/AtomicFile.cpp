@@ -3,6 +3,7 @@
 #include "common/Failure.h"
 #include "common/InPlaceRewrite.h"
 #include "common/NewFileInFolder.h"
+#include "common/TemporaryNames.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,31 +1,11 @@
 #include "common/NewFileInFolder.h"
 
-#include <QDir>
-#include <QRandomGenerator>
+#include "common/TemporaryNames.h"
 
 #include <fcntl.h>
 #include <stdio.h>
 
 namespace sverzo::posix {
-
-namespace {
-
-// The name part of our own temporaries: ".<file name>.tmp-" and six random letters.
-QString TemporaryPrefix(const QString& fileName)
-{
-    return QLatin1Char('.') + fileName + QStringLiteral(".tmp-");
-}
-
-QString TemporaryName(const QString& fileName)
-{
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QString name = TemporaryPrefix(fileName);
-    for (int i = 0; i < 6; ++i)
-        name += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
-    return name;
-}
-
-} // namespace
 
 int NewFileInFolder::create(int folderFd, const QString& fileName, mode_t mode)
 {
@@ -132,14 +112,6 @@ void NewFileInFolder::discard()
 int FlushFolder(int folderFd)
 {
     return Make(FileCall::FlushFolder, [&] { return ::fsync(folderFd); });
-}
-
-void RemoveStaleTemporaries(const QString& folder, const QString& fileName)
-{
-    QDir dir(folder);
-    for (const QString& name : dir.entryList({TemporaryPrefix(fileName) + QStringLiteral("??????")},
-                                             QDir::Files | QDir::Hidden | QDir::System))
-        dir.remove(name);
 }
 
 } // namespace sverzo::posix

@@ -48,7 +48,4 @@ private:
 // power cut, though the content would.
 int FlushFolder(int folderFd);
 
-// Removes the temporaries that saves killed before their rename left in the folder.
-void RemoveStaleTemporaries(const QString& folder, const QString& fileName);
-
 } // namespace sverzo::posix
