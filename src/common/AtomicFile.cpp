@@ -3,7 +3,7 @@
 #include "common/Failure.h"
 #include "common/InPlaceRewrite.h"
 #include "common/NewFileInFolder.h"
-#include "common/TemporaryNames.h"
+#include "common/ReplaceNames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -113,12 +113,8 @@ struct AtomicFile::Impl {
 AtomicFile::AtomicFile(const QString& path, qint64 maxSize, Existing existing)
     : d_(std::make_unique<Impl>())
 {
-    // A link is followed: the file it names is replaced, and the link stays. A link that
-    // is to be kept is a name taken like any other.
-    QFileInfo info(path);
     d_->keep = existing == Existing::Keep;
-    if (!d_->keep && info.isSymLink() && info.exists())
-        info.setFile(info.canonicalFilePath());
+    const QFileInfo info = ReplacedFile(path, d_->keep);
     d_->path = path;
     d_->folder = info.path();
     d_->fileName = info.fileName();
@@ -139,7 +135,7 @@ AtomicFile::~AtomicFile()
 void AtomicFile::write(QByteArrayView bytes)
 {
     if (d_->done)
-        throw Failure(QStringLiteral("%1 è già chiuso").arg(d_->path));
+        FailClosed(d_->path);
     if (d_->maxSize >= 0 && d_->written + bytes.size() > d_->maxSize)
         d_->fail(QStringLiteral("supererebbe i %1 byte").arg(d_->maxSize), EFBIG);
     if (d_->inPlace)
@@ -152,7 +148,7 @@ void AtomicFile::write(QByteArrayView bytes)
 bool AtomicFile::commit()
 {
     if (d_->done)
-        throw Failure(QStringLiteral("%1 è già chiuso").arg(d_->path));
+        FailClosed(d_->path);
     if (!d_->inPlace)
         return d_->commitNew();
     try {

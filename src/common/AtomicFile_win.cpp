@@ -2,7 +2,7 @@
 
 #include "common/Failure.h"
 #include "common/FileCallHook.h"
-#include "common/TemporaryNames.h"
+#include "common/ReplaceNames.h"
 #include "common/WinFile.h"
 
 #include <QDir>
@@ -85,10 +85,8 @@ struct AtomicFile::Impl {
 AtomicFile::AtomicFile(const QString& path, qint64 maxSize, Existing existing)
     : d_(std::make_unique<Impl>())
 {
-    QFileInfo info(path);
     d_->keep = existing == Existing::Keep;
-    if (!d_->keep && info.isSymLink() && info.exists())
-        info.setFile(info.canonicalFilePath());
+    const QFileInfo info = ReplacedFile(path, d_->keep);
     d_->path = path;
     d_->maxSize = maxSize;
     d_->target = Wide(info.absoluteFilePath());
@@ -125,7 +123,7 @@ AtomicFile::~AtomicFile()
 void AtomicFile::write(QByteArrayView bytes)
 {
     if (d_->done)
-        throw Failure(QStringLiteral("%1 è già chiuso").arg(d_->path));
+        FailClosed(d_->path);
     if (d_->maxSize >= 0 && d_->written + bytes.size() > d_->maxSize)
         d_->fail(QStringLiteral("supererebbe i %1 byte").arg(d_->maxSize), ERROR_FILE_TOO_LARGE);
     if (const DWORD error = WriteAll(d_->file.get(), bytes))
@@ -136,7 +134,7 @@ void AtomicFile::write(QByteArrayView bytes)
 bool AtomicFile::commit()
 {
     if (d_->done)
-        throw Failure(QStringLiteral("%1 è già chiuso").arg(d_->path));
+        FailClosed(d_->path);
     if (const DWORD error =
             Make(FileCall::FlushFile, [&] { return ::FlushFileBuffers(d_->file.get()); }))
         d_->fail(QStringLiteral("non è stato possibile portarlo sul disco"), error);

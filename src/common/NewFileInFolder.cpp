@@ -1,6 +1,6 @@
 #include "common/NewFileInFolder.h"
 
-#include "common/TemporaryNames.h"
+#include "common/ReplaceNames.h"
 
 #include <fcntl.h>
 #include <stdio.h>

@@ -2,7 +2,7 @@
 
 #include "common/Failure.h"
 #include "common/NewFileInFolder.h"
-#include "common/TemporaryNames.h"
+#include "common/ReplaceNames.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -89,6 +89,17 @@ inline MaterialTable Table(std::initializer_list<std::pair<const char*, const ch
     return table;
 }
 
+// A list of `entries` entries of about 45 bytes each, every one of them unlike the same
+// entry of a list of another prefix.
+inline MaterialTable Numbered(const char* prefix, int entries)
+{
+    MaterialTable table;
+    for (int i = 0; i < entries; ++i)
+        table.push_back({QStringLiteral("%1_%2").arg(QLatin1String(prefix)).arg(i),
+                         QStringLiteral("0,00000%1").arg(i)});
+    return table;
+}
+
 // Each test: its own folder, a comma as the decimal separator, logging off, the log (when a
 // test turns logging on) caught in the folder.
 class DataFileTest : public ::testing::Test {

@@ -20,16 +20,6 @@ using namespace datafile_test;
 
 namespace {
 
-// Entries of about 45 bytes, so that a rewrite takes several 64 KiB pieces.
-MaterialTable Numbered(const char* prefix, int entries)
-{
-    MaterialTable table;
-    for (int i = 0; i < entries; ++i)
-        table.push_back({QStringLiteral("%1_%2").arg(QLatin1String(prefix)).arg(i),
-                         QStringLiteral("0,00000%1").arg(i)});
-    return table;
-}
-
 std::string Text(const QString& text)
 {
     return text.toStdString();

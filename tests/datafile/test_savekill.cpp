@@ -54,16 +54,6 @@ MaterialTable List(const char* own)
     _exit(0);
 }
 
-// A list whose every entry differs from the same entry of a list of another prefix.
-MaterialTable Numbered(const char* prefix, int entries)
-{
-    MaterialTable table;
-    for (int i = 0; i < entries; ++i)
-        table.push_back({QStringLiteral("%1_%2").arg(QLatin1String(prefix)).arg(i),
-                         QStringLiteral("0,00000%1").arg(i)});
-    return table;
-}
-
 // Ends the process at the k-th file-system call of the saves that follow (from 1 on).
 void KillAtCall(int k)
 {

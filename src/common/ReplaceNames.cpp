@@ -1,4 +1,6 @@
-#include "common/TemporaryNames.h"
+#include "common/ReplaceNames.h"
+
+#include "common/Failure.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -13,6 +15,19 @@ QString TemporaryPrefix(const QString& fileName)
 }
 
 } // namespace
+
+QFileInfo ReplacedFile(const QString& path, bool keepLink)
+{
+    QFileInfo info(path);
+    if (!keepLink && info.isSymLink() && info.exists())
+        info.setFile(info.canonicalFilePath());
+    return info;
+}
+
+void FailClosed(const QString& path)
+{
+    throw Failure(QStringLiteral("%1 è già chiuso").arg(path));
+}
 
 QString TemporaryName(const QString& fileName)
 {
