@@ -26,7 +26,11 @@ int KeepOwnerAndMode(int fd, const struct stat& old)
     if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
         ::fchown(fd, old.st_uid, old.st_gid) != 0)
         return errno;
-    return ::fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
+    if (::fchmod(fd, old.st_mode & 07777) == 0)
+        return 0;
+    // A file system with fixed modes (FAT) refuses the call but may have the mode already.
+    const int error = errno;
+    return ::fstat(fd, &now) == 0 && (now.st_mode & 07777) == (old.st_mode & 07777) ? 0 : error;
 }
 
 } // namespace
