@@ -1,5 +1,7 @@
 // The one size limit of the data file, 256 MiB, at its edge: a file of exactly the limit is
-// read, and saved both through a new file and in place; one byte more is neither.
+// read, and saved both through a new file and in place; one byte more is neither. The
+// files live on a file system in memory (a tmpfs of the test's own), so that the tests
+// neither wait on the disk nor make other tests wait on it.
 
 #include "DataFileTest.h"
 
@@ -43,6 +45,18 @@ const auto kEdges =
     ::testing::Values(Edge{"OneByteBelow", kLimit - 1, true}, Edge{"Exactly", kLimit, true},
                       Edge{"OneByteOver", kLimit + 1, false});
 
+// Checks for a child process, run with a tmpfs over the test's folder.
+ChildChecks InMemory(const QString& folder, std::function<void(Checks&)> checks)
+{
+    return [folder, checks = std::move(checks)] {
+        if (mount("none", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=1g") != 0)
+            return std::string("cannot mount a tmpfs");
+        Checks result;
+        checks(result);
+        return result.result();
+    };
+}
+
 } // namespace
 
 class SizeLimitRead : public DataFileTest, public ::testing::WithParamInterface<Edge> {};
@@ -62,16 +76,22 @@ TEST_P(SizeLimitRead, TakesAFileUpToTheLimit)
 // The document layer takes the same limit: a settings file padded to the size loads.
 TEST_P(SizeLimitRead, LoadsADocumentUpToTheLimit)
 {
-    const QByteArray document = "<Config><PRG><Decimal>4</Decimal></PRG></Config>";
-    QByteArray bytes(GetParam().size, ' ');
-    bytes.replace(0, document.size(), document);
-    installBytes(bytes);
-    bytes.clear();
-    XmlDocument doc;
-    EXPECT_EQ(doc.load(dataPath()), GetParam().withinLimit) << doc.loadError().toStdString();
-    QString value;
-    EXPECT_EQ(GetXmlValue(folder(), DataFileName(), "Config/PRG/Decimal", value),
-              GetParam().withinLimit);
+    const Edge edge = GetParam();
+    EXPECT_CHILD_CHECKS_HOLD(
+        ChildSetup::PrivateMounts, InMemory(folder(), [&](Checks& checks) {
+            const QByteArray document = "<Config><PRG><Decimal>4</Decimal></PRG></Config>";
+            QByteArray bytes(edge.size, ' ');
+            bytes.replace(0, document.size(), document);
+            installBytes(bytes);
+            bytes.clear();
+            XmlDocument doc;
+            checks.expect(doc.load(dataPath()) == edge.withinLimit,
+                          "the load: " + doc.loadError().toStdString());
+            QString value;
+            checks.expect(GetXmlValue(folder(), DataFileName(), "Config/PRG/Decimal", value) ==
+                              edge.withinLimit,
+                          "the settings read");
+        }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, SizeLimitRead, kEdges,
@@ -80,37 +100,33 @@ INSTANTIATE_TEST_SUITE_P(Edges, SizeLimitRead, kEdges,
 // The save through a new file, and the rewrite in place (as in a folder that refuses new
 // files), each of a file of the size at the edge.
 class SizeLimitSave : public DataFileTest,
-                      public ::testing::WithParamInterface<std::tuple<Edge, bool>> {
-protected:
-    void TearDown() override
-    {
-        SetFileCallHook(nullptr);
-        DataFileTest::TearDown();
-    }
-};
+                      public ::testing::WithParamInterface<std::tuple<Edge, bool>> {};
 
 TEST_P(SizeLimitSave, WritesAFileUpToTheLimit)
 {
-    const auto& [edge, inPlace] = GetParam();
-    const QByteArray old = "<Config/>";
-    installBytes(old);
-    if (inPlace)
-        SetFileCallHook([creations = 0](FileCall call) mutable {
-            return call == FileCall::CreateTemporary && ++creations == 1 ? EACCES : 0;
-        });
-    QByteArray bytes(edge.size, 'x');
-    bytes[edge.size - 1] = 'y';
-    try {
-        WriteFileAtomically(dataPath(), bytes, MaxDataFileSize());
-        EXPECT_TRUE(edge.withinLimit) << "a file over the limit was saved";
-    } catch (const Failure& failure) {
-        EXPECT_FALSE(edge.withinLimit) << failure.description().toStdString();
-    }
-    SetFileCallHook(nullptr);
-    bytes = edge.withinLimit ? bytes : old;
-    EXPECT_TRUE(dataBytes() == bytes);
-    EXPECT_TRUE(strayFiles().isEmpty());
-    EXPECT_TRUE(journals().isEmpty());
+    const auto [edge, inPlace] = GetParam();
+    EXPECT_CHILD_CHECKS_HOLD(
+        ChildSetup::PrivateMounts, InMemory(folder(), [&](Checks& checks) {
+            const QByteArray old = "<Config/>";
+            installBytes(old);
+            if (inPlace)
+                SetFileCallHook([creations = 0](FileCall call) mutable {
+                    return call == FileCall::CreateTemporary && ++creations == 1 ? EACCES : 0;
+                });
+            QByteArray bytes(edge.size, 'x');
+            bytes[edge.size - 1] = 'y';
+            try {
+                WriteFileAtomically(dataPath(), bytes, MaxDataFileSize());
+                checks.expect(edge.withinLimit, "a file over the limit was saved");
+            } catch (const Failure& failure) {
+                checks.expect(!edge.withinLimit, failure.description().toStdString());
+            }
+            SetFileCallHook(nullptr);
+            checks.expect(dataBytes() == (edge.withinLimit ? bytes : old),
+                          "the file holds neither");
+            checks.expect(strayFiles().isEmpty(), "files left beside it");
+            checks.expect(journals().isEmpty(), "a journal left");
+        }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, SizeLimitSave, ::testing::Combine(kEdges, ::testing::Bool()),
