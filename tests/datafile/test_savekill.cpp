@@ -84,7 +84,9 @@ TEST_P(SaveKilled, LeavesTheOldOrTheNewListWhole)
     // (sanitizers), so that they fall before, inside and after the first save.
     const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(save(b));
+    const QByteArray bytesB = dataBytes();
     ASSERT_TRUE(save(a));
+    const QByteArray bytesA = dataBytes();
     const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(
                              std::chrono::steady_clock::now() - started) /
                          2;
@@ -95,6 +97,7 @@ TEST_P(SaveKilled, LeavesTheOldOrTheNewListWhole)
     int unchanged = 0;
     int changed = 0;
     int strays = 0;
+    int rolledBack = 0; // kills that left a file holding neither list until it was read
     for (int run = 0; run < 200; ++run) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -110,6 +113,8 @@ TEST_P(SaveKilled, LeavesTheOldOrTheNewListWhole)
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process ended by itself in run " << run;
 
+        const QByteArray left = ReadBytes(dataPath());
+        rolledBack += left != bytesA && left != bytesB;
         XmlDocument doc;
         ASSERT_TRUE(doc.load(dataPath())) << "the data file does not parse after run " << run;
         MaterialTable table;
@@ -132,9 +137,12 @@ TEST_P(SaveKilled, LeavesTheOldOrTheNewListWhole)
     EXPECT_LE(strays, 10);
     ASSERT_TRUE(save(holdsA ? b : a));
     EXPECT_TRUE(strayFiles().isEmpty()) << strayFiles().join(' ').toStdString();
-    RecordProperty(
-        "unchanged_changed_strays",
-        QStringLiteral("%1/%2/%3").arg(unchanged).arg(changed).arg(strays).toStdString());
+    RecordProperty("unchanged_changed_strays_rolledback", QStringLiteral("%1/%2/%3/%4")
+                                                              .arg(unchanged)
+                                                              .arg(changed)
+                                                              .arg(strays)
+                                                              .arg(rolledBack)
+                                                              .toStdString());
     chmod(QFile::encodeName(folder()).constData(), 0700);
 }
 
