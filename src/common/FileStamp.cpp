@@ -1,6 +1,5 @@
 #include "common/FileStamp.h"
 
-#include "common/KeptBytesCheck.h"
 #include "common/PosixFile.h"
 
 #include <sys/stat.h>
@@ -18,7 +17,6 @@ FileStamp StampOf(const struct stat& info)
     stamp.size = info.st_size;
     stamp.modifiedNs = qint64(info.st_mtim.tv_sec) * kSecondNs + info.st_mtim.tv_nsec;
     stamp.changedNs = qint64(info.st_ctim.tv_sec) * kSecondNs + info.st_ctim.tv_nsec;
-    ApplyFileStampHook(stamp);
     return stamp;
 }
 

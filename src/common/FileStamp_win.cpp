@@ -1,6 +1,5 @@
 #include "common/FileStamp.h"
 
-#include "common/KeptBytesCheck.h"
 #include "common/WinFile.h"
 
 namespace sverzo {
@@ -31,7 +30,6 @@ bool StampOf(HANDLE file, FileStamp& stamp)
     stamp.size = (qint64(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
     stamp.modifiedNs = Nanoseconds(basic.LastWriteTime.QuadPart);
     stamp.changedNs = Nanoseconds(basic.ChangeTime.QuadPart);
-    ApplyFileStampHook(stamp);
     return true;
 }
 

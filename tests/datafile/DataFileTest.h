@@ -184,6 +184,7 @@ protected:
         return names;
     }
 
+#ifndef _WIN32
     // A folder that refuses new files to an unprivileged user (root-owned 0755 as root),
     // holding a data file that user may write: saves rewrite the file in place.
     void refuseNewFiles() const
@@ -191,6 +192,7 @@ protected:
         ASSERT_EQ(chmod(QFile::encodeName(dataPath()).constData(), 0666), 0);
         ASSERT_EQ(chmod(QFile::encodeName(folder()).constData(), geteuid() == 0 ? 0755 : 0555), 0);
     }
+#endif
 
     // The journals of rewrites in place left in the state folder.
     QStringList journals() const

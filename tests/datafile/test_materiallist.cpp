@@ -3,7 +3,6 @@
 
 #include "DataFileTest.h"
 
-#include "common/KeptBytesCheck.h"
 #include "common/LogAppend.h"
 #include "datafile/XmlDocument.h"
 

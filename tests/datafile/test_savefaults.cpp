@@ -8,7 +8,6 @@
 #include "common/AtomicFile.h"
 #include "common/Failure.h"
 #include "common/FileCallHook.h"
-#include "common/KeptBytesCheck.h"
 
 #include <QDir>
 
@@ -525,47 +524,5 @@ INSTANTIATE_TEST_SUITE_P(Ways, NewFile,
                                            NewFileWay{"Named", true, false, FileCall::Rename},
                                            NewFileWay{"NamedLinkOnly", true, true, FileCall::Link}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// ---------------------------------------------------------------------------------
-// A file compared with bytes kept in memory, piece by piece
-
-TEST(FileHolds, ExactlyTheSameBytesAndNothingElse)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("f"));
-    QByteArray kept(200 * 1024 + 17, '\0');
-    for (qsizetype i = 0; i < kept.size(); ++i)
-        kept[i] = char('a' + i % 23);
-    const auto changed = [&](qsizetype at) {
-        QByteArray bytes = kept;
-        bytes[at] = 'Z';
-        return bytes;
-    };
-    const struct {
-        const char* what;
-        QByteArray file;
-        bool holds;
-    } cases[] = {
-        {"the same", kept, true},
-        {"a byte changed at the start", changed(0), false},
-        {"a byte changed at a piece's end", changed(64 * 1024 - 1), false},
-        {"a byte changed at the end", changed(kept.size() - 1), false},
-        {"one byte shorter", kept.chopped(1), false},
-        {"one byte longer", kept + 'x', false},
-        {"a whole piece shorter", kept.chopped(kept.size() - 128 * 1024), false},
-        {"empty", QByteArray(), false},
-    };
-    for (const auto& c : cases) {
-        WriteBytes(path, c.file);
-        FileStamp stamp;
-        EXPECT_EQ(FileHolds(path, kept, stamp), c.holds) << c.what;
-        EXPECT_EQ(stamp.size, c.file.size()) << c.what;
-    }
-    WriteBytes(path, QByteArray());
-    FileStamp stamp;
-    EXPECT_TRUE(FileHolds(path, QByteArray(), stamp));
-    EXPECT_FALSE(FileHolds(dir.filePath(QStringLiteral("missing")), QByteArray(), stamp));
-    EXPECT_FALSE(FileHolds(dir.path(), QByteArray(), stamp));
-}
 
 #endif
