@@ -83,8 +83,9 @@ TEST_P(WireTable, Evaluate)
     if (c.missing != kNone || c.ohms) {
         const WireOutcome out = EvaluateWire(in, c.places);
         EXPECT_EQ(out.missing, c.missing);
-        if (c.ohms)
+        if (c.ohms) {
             EXPECT_EQ(DoubleToText(out.ohms), *c.ohms);
+        }
         return;
     }
     try {

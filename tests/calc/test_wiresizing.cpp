@@ -103,8 +103,9 @@ TEST(DryAirTable, AgreesWithSutherlandAndAPlausibleHeatCapacity)
         const double cp = air.prandtl * air.conductivity / viscosity;
         EXPECT_GT(cp, 985.0) << kelvin;
         EXPECT_LT(cp, 1170.0) << kelvin;
-        if (kelvin > 300)
+        if (kelvin > 300) {
             EXPECT_GT(cp, previousCp) << kelvin;
+        }
         previousCp = cp;
     }
 }

@@ -108,8 +108,9 @@ TEST_F(SaveFaults, AReadOnlyFileInAWritableFolderChangesNothing)
 {
     install("three_entries.xml");
     ASSERT_EQ(chmod(QFile::encodeName(dataPath()).constData(), 0444), 0);
-    if (geteuid() == 0)
+    if (geteuid() == 0) {
         ASSERT_EQ(chown(QFile::encodeName(folder()).constData(), 65534, 65534), 0);
+    }
     EXPECT_CHILD_CHECKS_HOLD(ChildSetup::Unprivileged,
                              [this] { return expectBothRefused("Permission denied"); });
     if (geteuid() == 0)
@@ -282,8 +283,9 @@ TEST_P(SaveCallFails, IsReportedWithTheSystemsReason)
         EXPECT_TRUE(reason.contains(QLatin1String(GetParam().reason))) << Text(reason);
         EXPECT_EQ(dataBytes() != old, GetParam().fileChanged) << "list " << list;
         EXPECT_TRUE(strayFiles().isEmpty()) << Text(strayFiles().join(' '));
-        if (list)
+        if (list) {
             EXPECT_TRUE(logText().trimmed().endsWith(QLatin1String("Pos: 4"))) << Text(logText());
+        }
     }
 }
 
