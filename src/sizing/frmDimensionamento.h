@@ -19,7 +19,7 @@ class frmDimensionamento : public ScaffoldDialog {
 
 public:
     // Builds the window and its controls over the owner; "Usa" hands the hot resistance
-    // and the power to `receiver`.
+    // and the power, unrounded, to `receiver`.
     frmDimensionamento(SupplyReceiver& receiver, QWidget* owner);
     ~frmDimensionamento() override;
 
@@ -40,9 +40,9 @@ private:
 
     SupplyReceiver& receiver_;
     std::unique_ptr<Ui> ui_;
-    // The figures on show, rounded as shown, for "Usa".
-    std::optional<double> shownResistance_;
-    std::optional<double> shownPower_;
+    // The hot resistance and the power on show, unrounded, for "Usa".
+    std::optional<double> handedResistance_;
+    std::optional<double> handedPower_;
 };
 
 } // namespace sverzo

@@ -4,6 +4,7 @@
 
 #include "Controls.h"
 #include "FakePlatform.h"
+#include "ResultView.h"
 #include "UserInput.h"
 #include "app/frmMain.h"
 #include "common/AppState.h"
@@ -541,38 +542,39 @@ private slots:
         QVERIFY(LogLines().isEmpty());
     }
 
+    // Every failed calculation empties both results (an old figure would be read as the
+    // answer), says why in a warning and writes its log line.
     void calculationFailure_data()
     {
         QTest::addColumn<int>("places");
         QTest::addColumn<QString>("r");
         QTest::addColumn<QString>("p");
-        QTest::addColumn<QString>("v");
-        QTest::addColumn<QString>("i");
-        QTest::newRow("resistance 0: voltage shown, current kept") << 2 << "0"
-                                                                   << "100"
-                                                                   << "0" << kOld;
-        QTest::newRow("resistance -0: voltage shown, current kept") << 2 << "-0"
-                                                                    << "100"
-                                                                    << "0" << kOld;
-        QTest::newRow("negative resistance: nothing changes") << 2 << "-4"
-                                                              << "100" << kOld << kOld;
-        QTest::newRow("negative power: nothing changes") << 2 << "4"
-                                                         << "-100" << kOld << kOld;
-        QTest::newRow("product overflows") << 2 << "1E200"
-                                           << "1E200" << kOld << kOld;
-        QTest::newRow("quotient overflows: voltage shown") << 2 << "1E-300"
-                                                           << "1E300"
-                                                           << "1" << kOld;
-        QTest::newRow("negative places") << -1 << "4"
-                                         << "100" << kOld << kOld;
-        QTest::newRow("resistance not a number") << 2 << "4a"
-                                                 << "100" << kOld << kOld;
-        QTest::newRow("power not a number") << 2 << "4"
-                                            << "1-0" << kOld << kOld;
-        QTest::newRow("a space is not empty, nor a number") << 2 << " "
-                                                            << "100" << kOld << kOld;
-        QTest::newRow("lone separator") << 2 << "."
-                                        << "100" << kOld << kOld;
+        QTest::addColumn<QString>("message");
+        const QString notPositive = QStringLiteral("La resistenza deve essere maggiore di zero");
+        const QString negativePower = QStringLiteral("La potenza non può essere negativa");
+        const QString tooLarge = QStringLiteral("Valori troppo grandi per il calcolo");
+        const QString rNotANumber = QStringLiteral("La resistenza inserita non è un numero");
+        const QString pNotANumber = QStringLiteral("La potenza inserita non è un numero");
+        const QString places =
+            QStringLiteral("Numero di decimali non valido: correggerlo in Configurazione");
+        // clang-format off
+        QTest::newRow("resistance 0") << 2 << "0" << "100" << notPositive;
+        QTest::newRow("resistance -0") << 2 << "-0" << "100" << notPositive;
+        QTest::newRow("negative resistance") << 2 << "-4" << "100" << notPositive;
+        // sqrt(-10 * -40) = 20 and sqrt(-40 / -10) = 2 would look like an answer.
+        QTest::newRow("both negative") << 2 << "-10" << "-40" << notPositive;
+        QTest::newRow("negative power") << 2 << "4" << "-100" << negativePower;
+        QTest::newRow("product overflows") << 2 << "1E200" << "1E200" << tooLarge;
+        QTest::newRow("quotient overflows") << 2 << "1E-300" << "1E300" << tooLarge;
+        QTest::newRow("resistance beyond a double") << 2 << "1E400" << "100" << tooLarge;
+        QTest::newRow("power beyond a double") << 2 << "4" << "-1E400" << tooLarge;
+        QTest::newRow("negative places") << -1 << "4" << "100" << places;
+        QTest::newRow("resistance not a number") << 2 << "4a" << "100" << rNotANumber;
+        QTest::newRow("power not a number") << 2 << "4" << "1-0" << pNotANumber;
+        QTest::newRow("a space is not empty, nor a number") << 2 << " " << "100" << rNotANumber;
+        QTest::newRow("lone separator") << 2 << "." << "100" << rNotANumber;
+        QTest::newRow("both not numbers: the resistance first") << 2 << "-" << "-" << rNotANumber;
+        // clang-format on
     }
 
     void calculationFailure()
@@ -580,17 +582,22 @@ private slots:
         QFETCH(int, places);
         QFETCH(QString, r);
         QFETCH(QString, p);
-        QFETCH(QString, v);
-        QFETCH(QString, i);
+        QFETCH(QString, message);
         WriteDataFile(QStringLiteral("True"), QStringLiteral("2"));
         Start();
         App().lDec = places;
         ui().txtVTrasf->setText(kOld);
         ui().txtITrasf->setText(kOld);
         Calculate(r, p);
-        QCOMPARE(ui().txtVTrasf->text(), v);
-        QCOMPARE(ui().txtITrasf->text(), i);
-        QVERIFY(fake_->msgBoxes.empty());
+        QCOMPARE(ui().txtVTrasf->text(), QString());
+        QCOMPARE(ui().txtITrasf->text(), QString());
+        QCOMPARE(fake_->msgBoxes.size(), std::size_t(1));
+        QCOMPARE(fake_->msgBoxes[0].prompt, message);
+        QCOMPARE(fake_->msgBoxes[0].style, 80);
+        QCOMPARE(fake_->msgBoxes[0].title, QString());
+        // The fields keep what the user typed, to be corrected.
+        QCOMPARE(ui().txtRMis->text(), r);
+        QCOMPARE(ui().txtP->text(), p);
         const QStringList lines = LogLines();
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines[0].startsWith(kStamp + kLogPrefixCalc), qPrintable(lines[0]));
@@ -602,10 +609,21 @@ private slots:
         WriteDataFile(QStringLiteral("False"), QStringLiteral("2"));
         Start();
         Calculate(QStringLiteral("0"), QStringLiteral("100"));
-        QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("0"));
+        QCOMPARE(ui().txtVTrasf->text(), QString());
         Calculate(QStringLiteral("1E200"), QStringLiteral("1E200"));
         QVERIFY(!QFile::exists(logConfig_.basePath + QStringLiteral(".log")));
-        QVERIFY(fake_->msgBoxes.empty());
+        QCOMPARE(fake_->msgBoxes.size(), std::size_t(2));
+    }
+
+    // After a failure the next good case shows both figures again.
+    void aGoodCaseAfterAFailureShowsBothFigures()
+    {
+        Start();
+        Calculate(QStringLiteral("0"), QStringLiteral("100"));
+        Calculate(QStringLiteral("4"), QStringLiteral("100"));
+        QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("20"));
+        QCOMPARE(ui().txtITrasf->text(), QStringLiteral("5"));
+        QCOMPARE(fake_->msgBoxes.size(), std::size_t(1));
     }
 
     // ---- values handed back by the other windows ----------------------------------
@@ -663,10 +681,11 @@ private slots:
                                    << "62.5"
                                    << "12.5"
                                    << "5" << 0;
-        // A zero resistance fails at the current, as the Calc. button does.
+        // A zero resistance is refused as the Calc. button refuses it: no result, a warning.
         QTest::newRow("zero resistance") << 0.0 << 100.0 << "0"
                                          << "100"
-                                         << "0" << kOld << 1;
+                                         << ""
+                                         << "" << 1;
     }
 
     void useSupplyFillsTheFieldsAndCalculates()
@@ -689,7 +708,62 @@ private slots:
         QCOMPARE(ui().txtVTrasf->text(), v);
         QCOMPARE(ui().txtITrasf->text(), i);
         QCOMPARE(LogLines().size(), logLines);
+        QCOMPARE(fake_->msgBoxes.size(), std::size_t(logLines));
+    }
+
+    // The sizing window hands its figures over unrounded: the fields show them rounded to
+    // the places, as SetR would, and the results come from every digit.
+    void useSupplyCalculatesOnTheUnroundedValues()
+    {
+        // By hand, 2 places: P R = 35.7149 * 2.0049 = 71.6048..., root 8.4619... -> 8.46;
+        // P / R = 17.8138..., root 4.2206... -> 4.22. From the fields' 2 and 35.71 they
+        // would be root(71.42) = 8.4510... -> 8.45 and root(17.855) = 4.2255... -> 4.23.
+        Start();
+        SupplyReceiver& receiver = *window_;
+        receiver.UseSupply(2.0049, 35.7149);
+        QCOMPARE(ui().txtRMis->text(), QStringLiteral("2"));
+        QCOMPARE(ui().txtP->text(), QStringLiteral("35.71"));
+        QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("8.46"));
+        QCOMPARE(ui().txtITrasf->text(), QStringLiteral("4.22"));
+        // Calc. again: the same figures, as long as the fields are as they were handed.
+        ui().cmdCalc->click();
+        QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("8.46"));
+
+        // A resistance from SetR replaces the handed one even when it reads the same; the
+        // power still stands for 35.7149. By hand: root(2 * 35.7149) = root(71.4298) =
+        // 8.4516... -> 8.45; root(35.7149 / 2) = root(17.85745) = 4.2258... -> 4.23.
+        window_->SetR(2);
+        QCOMPARE(ui().txtRMis->text(), QStringLiteral("2"));
+        ui().cmdCalc->click();
+        QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("8.45"));
+        QCOMPARE(ui().txtITrasf->text(), QStringLiteral("4.23"));
+
+        // A power the user changes is the power shown: root(2 * 35.7) = root(71.4) =
+        // 8.4499... -> 8.45; root(35.7 / 2) = root(17.85) = 4.2249... -> 4.22.
+        receiver.UseSupply(2.0049, 35.7149);
+        ui().txtP->selectAll();
+        QTest::keyClicks(ui().txtP, QStringLiteral("35.7"));
+        ui().txtRMis->setText(QStringLiteral("2.0"));
+        ui().cmdCalc->click();
+        QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("8.45"));
+        QCOMPARE(ui().txtITrasf->text(), QStringLiteral("4.22"));
         QVERIFY(fake_->msgBoxes.empty());
+    }
+
+    // At ten places a result is longer than its box: the box shows its leading digits.
+    void longResultsShowTheirFirstDigits()
+    {
+        Start();
+        App().lDec = 10;
+        // By hand: root(300) = 17.32050807568..., root(100 / 3) = 5.77350269189...
+        Calculate(QStringLiteral("3"), QStringLiteral("100"));
+        QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("17.3205080757"));
+        QCOMPARE(ui().txtITrasf->text(), QStringLiteral("5.7735026919"));
+        QVERIFY(sverzo::test::ShowsItsTextFromTheStart(ui().txtVTrasf));
+        QVERIFY(sverzo::test::ShowsItsTextFromTheStart(ui().txtITrasf));
+        // A resistance handed back at ten places, too.
+        window_->SetR(5.6022540916);
+        QVERIFY(sverzo::test::ShowsItsTextFromTheStart(ui().txtRMis));
     }
 
     void useSupplyLetsAFailureGoToTheCaller()

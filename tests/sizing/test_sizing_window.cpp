@@ -5,6 +5,7 @@
 
 #include "Controls.h"
 #include "FakePlatform.h"
+#include "ResultView.h"
 #include "app/frmMain.h"
 #include "calc/Transformer.h"
 #include "calc/WireGauge.h"
@@ -370,6 +371,8 @@ private slots:
         QTest::newRow("2 places") << "2" << 2;
         QTest::newRow("0 places") << "0" << 0;
         QTest::newRow("4 places") << "4" << 4;
+        QTest::newRow("1 place") << "1" << 1;
+        QTest::newRow("3 places") << "3" << 3;
     }
 
     void swg26SizedAndUsedInTheMainWindow()
@@ -378,7 +381,7 @@ private slots:
         QFETCH(int, places);
         Start(decimals);
         Control<QLineEdit>(*main_, "txtVTrasf")->setText(QStringLiteral("vecchio"));
-        QString handedR, handedP;
+        QString handedR, handedP, shownV, shownI;
         Open([&](const SizingUi& w) {
             Pick(w.cboCalibro, QStringLiteral("SWG 26"));
             QCOMPARE(w.txtDiametro->text(), QStringLiteral("0,457"));
@@ -406,19 +409,42 @@ private slots:
             QVERIFY(w.cmdUsa->isEnabled());
             handedR = w.txtResCaldo->text();
             handedP = w.txtPotenza->text();
+            shownV = w.txtTensione->text();
+            shownI = w.txtCorrente->text();
             QTest::mouseClick(w.cmdUsa, Qt::LeftButton);
             QVERIFY(!w.window->isVisible());
         });
-        // The main window got both figures as shown and ran its own calculation on them.
+        // The main window shows both figures as this window did, and its own calculation
+        // gives the voltage and current this window showed, at every number of places.
         QCOMPARE(Control<QLineEdit>(*main_, "txtRMis")->text(), handedR);
         QCOMPARE(Control<QLineEdit>(*main_, "txtP")->text(), handedP);
-        const double rr = TextToDouble(handedR, {kComma, QString()});
-        const double pp = TextToDouble(handedP, {kComma, QString()});
-        QCOMPARE(Control<QLineEdit>(*main_, "txtVTrasf")->text(),
-                 Expected(std::sqrt(pp * rr), places));
-        QCOMPARE(Control<QLineEdit>(*main_, "txtITrasf")->text(),
-                 Expected(std::sqrt(pp / rr), places));
+        QCOMPARE(Control<QLineEdit>(*main_, "txtVTrasf")->text(), shownV);
+        QCOMPARE(Control<QLineEdit>(*main_, "txtITrasf")->text(), shownI);
         QVERIFY(fake_->msgBoxes.empty());
+    }
+
+    // At ten places the figures are longer than their boxes: each box shows its leading
+    // digits, where the figure is read from.
+    void longResultsShowTheirFirstDigits()
+    {
+        Start(QStringLiteral("10"));
+        Open([&](const SizingUi& w) {
+            Pick(w.cboCalibro, QStringLiteral("SWG 26"));
+            Type(w.txtLunghezza, QStringLiteral("100"));
+            Type(w.txtTempFilo, QStringLiteral("300"));
+            QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
+            int longOnes = 0;
+            for (QLineEdit* box :
+                 {w.txtCorrente, w.txtResCaldo, w.txtTensione, w.txtPotenza, w.txtPotCm}) {
+                QVERIFY2(box->text().size() > 10, qPrintable(box->text()));
+                if (!sverzo::test::TextOverflows(box))
+                    continue;
+                ++longOnes;
+                QVERIFY2(sverzo::test::ShowsItsTextFromTheStart(box),
+                         qPrintable(box->objectName()));
+            }
+            QVERIFY(longOnes >= 2); // the power and the power per centimetre at least
+        });
     }
 
     void exitHandsNothingOver()
