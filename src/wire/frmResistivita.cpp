@@ -69,6 +69,18 @@ const QString kMissingResistivity = QStringLiteral("Attenzione, resistività fil
 const QString kMissingMaterial = QStringLiteral("Attenzione, materiale filo non selezionato.");
 const QString kMissingLength = QStringLiteral("Attenzione, lunghezza filo non inserita.");
 const QString kMissingDiameter = QStringLiteral("Attenzione, sezione filo non inserita.");
+const QString kBadResistivity =
+    QStringLiteral("Attenzione, resistività filo non valida: inserire un numero non negativo.");
+const QString kBadListedResistivity =
+    QStringLiteral("Attenzione, la resistività del materiale scelto non è un numero non negativo.");
+const QString kBadLength =
+    QStringLiteral("Attenzione, lunghezza filo non valida: inserire un numero non negativo.");
+const QString kBadDiameter =
+    QStringLiteral("Attenzione, diametro filo non valido: inserire un numero maggiore di zero.");
+const QString kTooLarge = QStringLiteral("Attenzione, valori troppo grandi per il calcolo.");
+const QString kBadPlaces =
+    QStringLiteral("Attenzione, numero di decimali non valido: correggerlo in Configurazione.");
+const QString kCalcFailed = QStringLiteral("Attenzione, calcolo non riuscito:\r");
 const QString kAskSave =
     QStringLiteral("Sono stati effettuati dei cambiamenti nei materiali\rSalvare?");
 const QString kTitleAttention = QStringLiteral("Attenzione");
@@ -353,12 +365,48 @@ void frmResistivita::cmdCalc_Click()
     } catch (const StepFailure& e) {
         ReportFailure(QStringLiteral("cmdCalc_Click"), kWindowName,
                       e.description() + QStringLiteral(" Pos: ") + IntToText(e.step()));
+        // The window stays open on the input to correct; the main window keeps its value.
+        TellWrongInput(e.fault());
+        return;
     } catch (const std::exception& e) {
         ReportFailure(QStringLiteral("cmdCalc_Click"), kWindowName,
                       DescribeException(e) + QStringLiteral(" Pos: ") + IntToText(step));
+        Platform().MsgBox(kCalcFailed + DescribeException(e), kMsgMissingInput);
+        return;
     }
-    // Whether it succeeded or failed, a calculation that ran ends the window.
     close();
+}
+
+void frmResistivita::TellWrongInput(WireFault fault)
+{
+    QLineEdit* field = nullptr;
+    QString message;
+    switch (fault) {
+    case WireFault::Resistivity:
+        message = kBadResistivity;
+        field = ui_->txtResistivita;
+        break;
+    case WireFault::ListedResistivity:
+        message = kBadListedResistivity;
+        break;
+    case WireFault::Length:
+        message = kBadLength;
+        field = ui_->txtLunghezza;
+        break;
+    case WireFault::Diameter:
+        message = kBadDiameter;
+        field = ui_->txtDiametro;
+        break;
+    case WireFault::TooLarge:
+        message = kTooLarge;
+        break;
+    case WireFault::Places:
+        message = kBadPlaces;
+        break;
+    }
+    Platform().MsgBox(message, kMsgMissingInput);
+    if (field != nullptr)
+        SelectText(field);
 }
 
 void frmResistivita::cmdExit_Click()
