@@ -20,6 +20,7 @@
 #include "common/NumberConv.h"
 #include "common/Platform.h"
 #include "common/RegistryAccess.h"
+#include "common/widgets/AccessKeys.h"
 #include "common/widgets/Artwork.h"
 #include "common/widgets/Controls.h"
 #include "common/widgets/NumericField.h"
@@ -228,13 +229,16 @@ frmMain::~frmMain() = default;
 void frmMain::CreateMenu()
 {
     QMenuBar* bar = menuBar();
+    // Alt+F, Alt+T and Alt+A open the three entries; their letters are underlined only
+    // while Alt is held, so the captions read "File", "Tools" and "About".
+    UnderlineAccessKeysWhileAltHeld(bar);
 
-    ui_->mnuFile = bar->addMenu(QStringLiteral("File"));
+    ui_->mnuFile = bar->addMenu(QStringLiteral("&File"));
     ui_->mnuFile->setObjectName(QStringLiteral("mnuFile"));
     ui_->mnuExit = MakeEntry("mnuExit", QStringLiteral("Exit"), ui_->mnuFile);
     ui_->mnuFile->addAction(ui_->mnuExit);
 
-    ui_->mnuTools = bar->addMenu(QStringLiteral("Tools"));
+    ui_->mnuTools = bar->addMenu(QStringLiteral("&Tools"));
     ui_->mnuTools->setObjectName(QStringLiteral("mnuTools"));
     ui_->mnuCalcR = MakeEntry("mnuCalcR", QStringLiteral("Calcola Resistenza"), ui_->mnuTools);
     ui_->mnuCgf = MakeEntry("mnuCgf", QStringLiteral("Configurazione"), ui_->mnuTools);
@@ -245,7 +249,7 @@ void frmMain::CreateMenu()
     ui_->mnuTools->addAction(ui_->mnuDimensionamento);
 
     // A top-level entry without sub-entries: choosing it opens the window at once.
-    ui_->mnuAbout = MakeEntry("mnuAbout", QStringLiteral("About"), bar);
+    ui_->mnuAbout = MakeEntry("mnuAbout", QStringLiteral("&About"), bar);
     bar->addAction(ui_->mnuAbout);
 }
 

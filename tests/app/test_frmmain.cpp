@@ -939,18 +939,25 @@ private slots:
 
     // ---- menu, other windows, closing -------------------------------------------
 
-    void menuEntriesInOrderWithoutAccessKeys()
+    // The captions as the user reads them, in order; only the three top-level entries
+    // have an access key (Alt and their first letter), and no entry has a shortcut.
+    void menuEntriesInOrderWithTheirAccessKeys()
     {
         Start();
         const QList<QAction*> top = window_->menuBar()->actions();
         QCOMPARE(top.size(), 3);
-        QCOMPARE(top[0]->text(), QStringLiteral("File"));
+        QCOMPARE(top[0]->iconText(), QStringLiteral("File"));
         QCOMPARE(top[0]->menu(), ui().mnuFile);
-        QCOMPARE(top[1]->text(), QStringLiteral("Tools"));
+        QCOMPARE(top[1]->iconText(), QStringLiteral("Tools"));
         QCOMPARE(top[1]->menu(), ui().mnuTools);
         QCOMPARE(top[2], ui().mnuAbout);
-        QCOMPARE(top[2]->text(), QStringLiteral("About"));
+        QCOMPARE(top[2]->iconText(), QStringLiteral("About"));
         QVERIFY(top[2]->menu() == nullptr);
+        const QKeySequence keys[] = {QKeySequence(Qt::ALT | Qt::Key_F),
+                                     QKeySequence(Qt::ALT | Qt::Key_T),
+                                     QKeySequence(Qt::ALT | Qt::Key_A)};
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(QKeySequence::mnemonic(top[i]->text()), keys[i]);
 
         const QList<QAction*> file = ui().mnuFile->actions();
         QCOMPARE(file.size(), 1);
@@ -965,13 +972,62 @@ private slots:
         QCOMPARE(tools[2]->objectName(), QStringLiteral("mnuDimensionamento"));
         QCOMPARE(tools[2]->text(), QStringLiteral("Dimensionamento filo"));
 
-        for (QAction* a : top + file + tools) {
+        for (QAction* a : file + tools)
             QVERIFY2(!a->text().contains(QLatin1Char('&')), qPrintable(a->text()));
+        for (QAction* a : top + file + tools)
             QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
-        }
         for (QAbstractButton* b : {static_cast<QAbstractButton*>(ui().cmdCalc),
                                    static_cast<QAbstractButton*>(ui().cmdExit)})
             QVERIFY(!b->text().contains(QLatin1Char('&')));
+    }
+
+    // Alt and a letter, from the field that has the focus, open the entry.
+    void altAndALetterOpenTheMenus()
+    {
+        Start();
+        QVERIFY(ShowActive());
+        QCOMPARE(QApplication::focusWidget(), ui().txtRMis);
+        QTest::keyClick(ui().txtRMis, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(ui().mnuFile->isVisible());
+        QTest::keyClick(ui().mnuFile, Qt::Key_Escape);
+        QTRY_VERIFY(!ui().mnuFile->isVisible());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+        QTRY_VERIFY(ui().mnuTools->isVisible());
+        QTest::keyClick(ui().mnuTools, Qt::Key_Escape);
+        QTRY_VERIFY(!ui().mnuTools->isVisible());
+
+        // About has no sub-entries: Alt+A opens its window at once.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(fake_->modalShown, std::vector<QString>{QStringLiteral("frmAbout")});
+        // Nothing was typed into the field on the way.
+        QVERIFY(ui().txtRMis->text().isEmpty());
+    }
+
+    // The underline of the access keys shows only while Alt is held: otherwise the bar
+    // looks exactly as it would with captions that have no access key at all.
+    void accessKeysAreUnderlinedOnlyWhileAltIsHeld()
+    {
+        Start();
+        QVERIFY(ShowActive());
+        QMenuBar* bar = window_->menuBar();
+        const QImage normal = bar->grab().toImage();
+
+        QTest::keyPress(ui().txtRMis, Qt::Key_Alt);
+        const QImage altHeld = bar->grab().toImage();
+        QTest::keyRelease(ui().txtRMis, Qt::Key_Alt, Qt::AltModifier);
+        const QImage released = bar->grab().toImage();
+        QVERIFY(altHeld != normal);
+        QCOMPARE(released, normal);
+
+        const QList<QAction*> top = bar->actions();
+        const QStringList withKeys = {top[0]->text(), top[1]->text(), top[2]->text()};
+        for (QAction* a : top)
+            a->setText(a->iconText());
+        const QImage plain = bar->grab().toImage();
+        for (int i = 0; i < 3; ++i)
+            top[i]->setText(withKeys[i]);
+        QCOMPARE(normal, plain);
     }
 
     void menuOpensTheOtherWindowsModally_data()
