@@ -96,6 +96,10 @@ const QString kTitleNewMaterial = QStringLiteral("Nuovo Materiale");
 const QString kNoName =
     QStringLiteral("Nome materiale non inserito,\ril materiale non verrà inserito nella lista");
 const QString kBadName = QStringLiteral("Il nome del materiale non può essere, reinserire");
+const QString kDuplicateName =
+    QStringLiteral("Un materiale con questo nome è già nell'elenco, reinserire");
+const QString kListNotRead = QStringLiteral(
+    "Impossibile aggiungere il materiale: l'elenco dei materiali non è stato letto dal file.");
 
 constexpr int kMsgConfirm = kMsgYesNo | kMsgInformation; // 68
 
@@ -444,13 +448,16 @@ QString frmResistivita::AskName()
 {
     for (;;) {
         const QString name = Platform().InputBox(kAskName, kTitleNewMaterial);
-        switch (MaterialBook::JudgeName(name)) {
+        switch (book_.JudgeName(name)) {
         case MaterialBook::NameVerdict::Empty:
             Platform().MsgBox(kNoName, kMsgOkOnly);
             return {};
         case MaterialBook::NameVerdict::Number:
         case MaterialBook::NameVerdict::NotStorable:
             Platform().MsgBox(kBadName, kMsgOkOnly);
+            break;
+        case MaterialBook::NameVerdict::Duplicate:
+            Platform().MsgBox(kDuplicateName, kMsgOkOnly);
             break;
         case MaterialBook::NameVerdict::Accepted:
             return name;
@@ -464,6 +471,14 @@ void frmResistivita::AddMaterial()
     if (resistivity.isEmpty()) {
         Platform().MsgBox(kMissingNewResistivity, kMsgMissingInput, kTitleMissingData);
         return;
+    }
+    // A list that could not be read has nothing to add to: the user learns it before
+    // typing a name, and the handler's log line follows.
+    try {
+        MaterialBook::RequireUsable(book_.aMaterials);
+    } catch (const std::exception& e) {
+        Platform().MsgBox(kListNotRead, kMsgExclamation, kTitleAttention);
+        throw;
     }
     const QString name = AskName();
     if (name.isEmpty())
