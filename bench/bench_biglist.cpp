@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -57,6 +58,10 @@ public:
         QFile file(dir_.filePath(DataFileName()));
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
+        file.close();
+        // Settled, as a data file is when the window opens: one changed a moment ago is
+        // parsed at every read until its stamp can tell a later change.
+        QThread::msleep(150);
     }
     QString Path() const { return dir_.path(); }
 
@@ -76,7 +81,7 @@ struct Fixture {
     }
     ListFolder folder;
     QWidget owner;
-    MaterialBook book;
+    MaterialBook materials;
     NoReceiver receiver;
 };
 
@@ -101,7 +106,6 @@ void ReReadList(benchmark::State& state)
 {
     ListFolder folder(static_cast<int>(state.range(0)));
     MaterialTable table;
-    ForgetListReads();
     for (auto _ : state)
         benchmark::DoNotOptimize(
             GetArrayNode(folder.Path(), DataFileName(), QStringLiteral("Config/Res"), table));
@@ -113,18 +117,18 @@ void ReReadList(benchmark::State& state)
 void Open(benchmark::State& state, bool kept)
 {
     Fixture f(static_cast<int>(state.range(0)));
-    f.book.Open(f.folder.Path());
+    f.materials.Open(f.folder.Path());
     double closing = 0;
     for (auto _ : state) {
-        f.book.bChanged = kept;
+        f.materials.bChanged = kept;
         QElapsedTimer timer;
         timer.start();
-        auto window = std::make_unique<frmResistivita>(f.book, f.receiver, &f.owner);
+        auto window = std::make_unique<frmResistivita>(f.materials, f.receiver, &f.owner);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             state.SkipWithError("the window was not shown");
         state.SetIterationTime(Seconds(timer));
-        f.book.bChanged = false; // nothing to save at the closing
+        f.materials.bChanged = false; // nothing to save at the closing
         timer.restart();
         window->close();
         window.reset();
@@ -148,7 +152,7 @@ void OpenWindowTableInMemory(benchmark::State& state)
 void OpenList(benchmark::State& state)
 {
     Fixture f(static_cast<int>(state.range(0)));
-    frmResistivita window(f.book, f.receiver, &f.owner);
+    frmResistivita window(f.materials, f.receiver, &f.owner);
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
     auto* list = window.findChild<QComboBox*>(QStringLiteral("cboResistivita"));
@@ -180,7 +184,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QtPlatform platform;
-    SetPlatform(&platform);
+    SetWidgetPlatform(&platform);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

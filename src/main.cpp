@@ -6,9 +6,9 @@
 #include "Version.h"
 #include "app/frmMain.h"
 #include "common/Platform.h"
-#include "common/ShippedData.h"
 #include "common/widgets/Artwork.h"
 #include "common/widgets/QtPlatform.h"
+#include "datafile/ShippedData.h"
 
 int main(int argc, char** argv)
 {
@@ -20,13 +20,15 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("sverzo"));
 
     // Qt's own dialog buttons in the user's language ("Sì"/"No" on an Italian desktop).
+    // Windows has no folder of Qt translations: there the Italian ones are built in.
     QTranslator qtTranslator;
     if (qtTranslator.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        qtTranslator.load(QStringLiteral(":/translations/qtbase_it.qm")))
         QApplication::installTranslator(&qtTranslator);
 
     sverzo::QtPlatform platform;
-    sverzo::SetPlatform(&platform);
+    sverzo::SetWidgetPlatform(&platform);
 
     sverzo::PlaceShippedData(platform.ExeFolder());
     sverzo::frmMain window;

@@ -24,7 +24,8 @@
 #include "common/widgets/Artwork.h"
 #include "common/widgets/Controls.h"
 #include "common/widgets/NumericField.h"
-#include "datafile/Xml_Function.h"
+#include "common/widgets/WidgetPlatform.h"
+#include "datafile/Settings.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmCfg.h"
 #include "sizing/frmDimensionamento.h"
@@ -164,7 +165,7 @@ frmMain::Ui::Ui(QWidget* client)
       lblP(MakeLabel(client, "lblP", QStringLiteral("Potenza desiderata"), Qt::AlignRight)),
       txtP(MakeNumberBox(client, "txtP")),
       lblWatt(MakeLabel(client, "lblWatt", QStringLiteral("Watts"))),
-      frResult(Named(new QGroupBox(QStringLiteral("Risultati"), client), "frResult")),
+      frResult(WithObjectName(new QGroupBox(QStringLiteral("Risultati"), client), "frResult")),
       lblVtrasf(MakeLabel(frResult, "lblVtrasf", QStringLiteral("Tensione Trasformatore"))),
       txtVTrasf(MakeTextBox(frResult, "txtVTrasf")),
       lblVolt(MakeLabel(frResult, "lblVolt", QStringLiteral("V"))),
@@ -183,10 +184,10 @@ frmMain::Ui::Ui(QWidget* client)
     KeepTextReadable(txtVTrasf);
     KeepTextReadable(txtITrasf);
 
-    Announce(lblRMis, txtRMis);
-    Announce(lblP, txtP);
-    Announce(lblVtrasf, txtVTrasf);
-    Announce(lblItrasf, txtITrasf);
+    SetBuddy(lblRMis, txtRMis);
+    SetBuddy(lblP, txtP);
+    SetBuddy(lblVtrasf, txtVTrasf);
+    SetBuddy(lblItrasf, txtITrasf);
 
     QWidget::setTabOrder(txtRMis, txtP);
     QWidget::setTabOrder(txtP, cmdCalc);
@@ -200,7 +201,7 @@ const WindowDesign& frmMain::Design()
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 {
-    DressWindow(*this, kDesign);
+    ApplyDesign(*this, kDesign);
     setWindowIcon(ProgramIcon());
 
     auto* client = new QWidget(this);
@@ -291,28 +292,9 @@ void frmMain::Form_Load()
         return;
     }
 
-    // The two settings: a missing file or element gives the defaults, a text that does
-    // not convert leaves the value as it was.
-    QString value;
-    if (GetXmlValue(App().AppFolder, DataFileName(), QStringLiteral("Config/PRG/WriteLog"),
-                    value)) {
-        try {
-            App().bLog = TextToBool(value);
-        } catch (const std::exception&) {
-        }
-    } else {
-        App().bLog = false;
-    }
-
-    value.clear();
-    if (GetXmlValue(App().AppFolder, DataFileName(), QStringLiteral("Config/PRG/Decimal"), value)) {
-        try {
-            App().lDec = TextToInt32(value);
-        } catch (const std::exception&) {
-        }
-    } else {
-        App().lDec = 2;
-    }
+    const Settings settings = LoadSettings(App().AppFolder, {App().lDec, App().bLog});
+    App().bLog = settings.bLog;
+    App().lDec = settings.lDec;
 
     ResetResultField(ui_->txtITrasf);
     ResetResultField(ui_->txtVTrasf);
@@ -360,20 +342,21 @@ void frmMain::mnuCgf_Click()
 {
     frmCfg cfg(*this, this);
     cfg.SetCfgData(App().lDec, App().bLog);
-    Platform().ShowModal(cfg);
+    WidgetPlatform().ShowModal(cfg);
 }
 
 void frmMain::mnuDimensionamento_Click()
 {
-    // Built when chosen and gone once closed: nothing of it weighs on the start-up.
-    frmDimensionamento sizing(*this, this);
-    Platform().ShowModal(sizing);
+    // Built when chosen and gone once closed: nothing of it weighs on the start-up. Its
+    // last case stays here and comes back at the next opening.
+    frmDimensionamento sizing(*this, lastSizing_, this);
+    WidgetPlatform().ShowModal(sizing);
 }
 
 void frmMain::mnuAbout_Click()
 {
     frmAbout about(this);
-    Platform().ShowModal(about);
+    WidgetPlatform().ShowModal(about);
 }
 
 double frmMain::FieldValue(const QLineEdit* box, const std::optional<HandedValue>& handed,

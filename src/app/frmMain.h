@@ -11,8 +11,9 @@ class QLineEdit;
 
 #include "calc/BowSupply.h"
 #include "calc/MaterialBook.h"
+#include "common/widgets/FormDialog.h"
 #include "common/widgets/HandOver.h"
-#include "common/widgets/WindowScaffold.h"
+#include "sizing/SizingMemory.h"
 
 namespace sverzo {
 
@@ -60,6 +61,9 @@ public:
     // the end of the program.
     MaterialBook& Materials() { return materials_; }
 
+    // The last case of the wire-sizing window, kept to the end of the program.
+    SizingMemory& LastSizing() { return lastSizing_; }
+
 private:
     struct Ui;
 
@@ -84,6 +88,7 @@ private:
     std::optional<HandedValue> handedOhms_;
     std::optional<HandedValue> handedWatts_;
     MaterialBook materials_;
+    SizingMemory lastSizing_;
 };
 
 } // namespace sverzo

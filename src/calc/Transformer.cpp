@@ -55,8 +55,45 @@ QString TransformerWarning(const TransformerChoice& choice)
 {
     if (!choice.voltsBeyond)
         return QString();
-    return QStringLiteral("Accorciare il filo o dividerlo in tratti alimentati a parte: "
-                          "48 V è il limite della bassissima tensione di sicurezza.");
+    return QStringLiteral("Oltre %1 V: accorciare il filo o dividerlo in tratti alimentati a "
+                          "parte (SELV: fino a 50 V c.a.).")
+        .arg(IntToText(kHighestSecondaryVolts));
+}
+
+bool BeyondTouchLimit(double volts, SupplyKind kind)
+{
+    return volts > (kind == SupplyKind::Alternating ? kTouchLimitAcVolts : kTouchLimitDcVolts);
+}
+
+QString TouchWarning()
+{
+    return QStringLiteral("Il filo non deve potersi toccare sotto tensione (riparo, telaio "
+                          "isolato): trasformatore di sicurezza EN 61558-2-6.");
+}
+
+bool NeedsRegulator(const TransformerChoice& choice, double volts)
+{
+    return choice.volts > 0 && choice.volts > kRegulatorAbove * volts;
+}
+
+QString RegulatorWarning()
+{
+    return QStringLiteral("Secondario oltre il 10 % sopra il necessario: serve un regolatore "
+                          "(dimmer o variac sul primario, o PWM in c.c.).");
+}
+
+QStringList TransformerWarnings(const TransformerChoice& choice, double volts)
+{
+    QStringList lines;
+    if (choice.voltsBeyond)
+        lines.push_back(TransformerWarning(choice));
+    // Without a secondary the wire's own voltage is what it would be fed.
+    const double fed = choice.voltsBeyond ? volts : choice.volts;
+    if (BeyondTouchLimit(fed, SupplyKind::Alternating))
+        lines.push_back(TouchWarning());
+    if (NeedsRegulator(choice, volts))
+        lines.push_back(RegulatorWarning());
+    return lines;
 }
 
 } // namespace sverzo

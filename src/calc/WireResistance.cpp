@@ -34,9 +34,9 @@ double NotNegative(double value, const QString& what)
 double ListedResistivity(const WireInputs& in)
 {
     const auto row = static_cast<std::size_t>(in.selected);
-    if (in.materials == nullptr || row >= in.materials->size())
+    if (in.aMaterials == nullptr || row >= in.aMaterials->size())
         throw Failure(QStringLiteral("nessun materiale alla posizione ") + IntToText(in.selected));
-    return NotNegative(TextToDouble((*in.materials)[row].resistivity),
+    return NotNegative(TextToDouble((*in.aMaterials)[row].resistivity),
                        QStringLiteral("resistività"));
 }
 

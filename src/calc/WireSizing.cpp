@@ -10,8 +10,21 @@ namespace sverzo {
 
 namespace {
 
-// Churchill and Chu give their horizontal-cylinder correlation for Ra up to 1e12.
-constexpr double kMaxRayleigh = 1e12;
+// Morgan's bands for a horizontal cylinder, Nu = C Ra^n up to each band's top.
+struct MorganBand {
+    double topRayleigh;
+    double c;
+    double n;
+};
+constexpr MorganBand kMorgan[] = {
+    {1e-2, 0.675, 0.058}, {1e2, 1.02, 0.148},   {1e4, 0.850, 0.188},
+    {1e7, 0.480, 0.250},  {1e12, 0.125, 0.333},
+};
+// The lowest Rayleigh number of the measurements behind the first band.
+constexpr double kMinRayleigh = 1e-10;
+
+// The exponent of the mixed-convection rule for a cylinder in a cross flow.
+constexpr double kMixingExponent = 3.0;
 
 double Kelvin(double celsius)
 {
@@ -53,10 +66,10 @@ void RequireFinite(std::initializer_list<double> values)
 const std::vector<Alloy>& Alloys()
 {
     static const std::vector<Alloy> alloys = {
-        {QStringLiteral("NiCr 80/20"), 1.08e-6, 0.00009, 0.75, 1175},
-        {QStringLiteral("NiCr 60/15"), 1.12e-6, 0.00015, 0.75, 1010},
-        {QStringLiteral("FeCrAl"), 1.45e-6, 0.00004, 0.70, 1300},
-        {QStringLiteral("Inox AISI 304"), 7.2e-7, 0.00094, 0.50, 800},
+        {QStringLiteral("NiCr 80/20"), 1.08e-6, 0.00009, 0.87, 1175, "NiCr_80_20"},
+        {QStringLiteral("NiCr 60/15"), 1.12e-6, 0.00015, 0.87, 1010, "NiCr_60_15"},
+        {QStringLiteral("FeCrAl"), 1.45e-6, 0.00004, 0.70, 1300, "FeCrAl"},
+        {QStringLiteral("Inox AISI 304"), 7.2e-7, 0.00094, 0.50, 800, "Inox_AISI_304"},
     };
     return alloys;
 }
@@ -73,7 +86,33 @@ double ResistanceAt(const Alloy& alloy, double lengthM, double diameterM, double
     return ResistancePerMetre(alloy, diameterM, celsius) * lengthM;
 }
 
-double ConvectionCoefficient(double diameterM, double wireCelsius, double ambientCelsius)
+double FreeConvectionNusselt(double rayleigh)
+{
+    if (rayleigh == 0.0)
+        return 0.0;
+    if (!(rayleigh >= kMinRayleigh && rayleigh <= kMorgan[std::size(kMorgan) - 1].topRayleigh))
+        throw Failure(QStringLiteral("Diametro fuori dal campo della convezione naturale"));
+    const MorganBand* band = std::begin(kMorgan);
+    while (rayleigh > band->topRayleigh)
+        ++band;
+    return band->c * std::pow(rayleigh, band->n);
+}
+
+double ForcedConvectionNusselt(double reynolds, double prandtl)
+{
+    const double laminar = 0.62 * std::sqrt(reynolds) * std::cbrt(prandtl) /
+                           std::pow(1.0 + std::pow(0.4 / prandtl, 2.0 / 3.0), 0.25);
+    return 0.3 + laminar * std::pow(1.0 + std::pow(reynolds / 282000.0, 5.0 / 8.0), 4.0 / 5.0);
+}
+
+double MixedConvectionNusselt(double forced, double free)
+{
+    return std::pow(std::pow(forced, kMixingExponent) + std::pow(free, kMixingExponent),
+                    1.0 / kMixingExponent);
+}
+
+double ConvectionCoefficient(double diameterM, double wireCelsius, double ambientCelsius,
+                             double airSpeed)
 {
     const double wireK = Kelvin(wireCelsius);
     const double ambientK = Kelvin(ambientCelsius);
@@ -84,22 +123,22 @@ double ConvectionCoefficient(double diameterM, double wireCelsius, double ambien
     const double beta = 1.0 / filmK;
     const double rayleigh = kStandardGravity * beta * std::abs(wireK - ambientK) * diameterM *
                             diameterM * diameterM / (air.kinematicViscosity * diffusivity);
-    if (!(rayleigh <= kMaxRayleigh))
-        throw Failure(QStringLiteral("Diametro fuori dal campo della convezione naturale"));
-    const double prandtlTerm =
-        std::pow(1.0 + std::pow(0.559 / air.prandtl, 9.0 / 16.0), 8.0 / 27.0);
-    const double root = 0.60 + 0.387 * std::pow(rayleigh, 1.0 / 6.0) / prandtlTerm;
-    const double nusselt = root * root;
+    double nusselt = FreeConvectionNusselt(rayleigh);
+    if (airSpeed > 0.0) {
+        const double reynolds = airSpeed * diameterM / air.kinematicViscosity;
+        nusselt = MixedConvectionNusselt(ForcedConvectionNusselt(reynolds, air.prandtl), nusselt);
+    }
     return nusselt * air.conductivity / diameterM;
 }
 
 double HeatLossPerMetre(const Alloy& alloy, double diameterM, double wireCelsius,
-                        double ambientCelsius)
+                        double ambientCelsius, double airSpeed)
 {
     const double wireK = Kelvin(wireCelsius);
     const double ambientK = Kelvin(ambientCelsius);
     const double convection =
-        ConvectionCoefficient(diameterM, wireCelsius, ambientCelsius) * (wireK - ambientK);
+        ConvectionCoefficient(diameterM, wireCelsius, ambientCelsius, airSpeed) *
+        (wireK - ambientK);
     const double radiation =
         alloy.emissivity * kStefanBoltzmann *
         (wireK * wireK * wireK * wireK - ambientK * ambientK * ambientK * ambientK);
@@ -107,23 +146,23 @@ double HeatLossPerMetre(const Alloy& alloy, double diameterM, double wireCelsius
 }
 
 double CurrentForTemperature(const Alloy& alloy, double diameterM, double wireCelsius,
-                             double ambientCelsius)
+                             double ambientCelsius, double airSpeed)
 {
-    const double loss = HeatLossPerMetre(alloy, diameterM, wireCelsius, ambientCelsius);
+    const double loss = HeatLossPerMetre(alloy, diameterM, wireCelsius, ambientCelsius, airSpeed);
     if (loss <= 0.0)
         return 0.0;
     return std::sqrt(loss / ResistancePerMetre(alloy, diameterM, wireCelsius));
 }
 
 double TemperatureForCurrent(const Alloy& alloy, double diameterM, double ambientCelsius,
-                             double amps)
+                             double amps, double airSpeed)
 {
     if (!(amps > 0.0))
         return ambientCelsius;
     double low = ambientCelsius;
     double high = alloy.maxCelsius;
     const auto excess = [&](double celsius) {
-        return CurrentForTemperature(alloy, diameterM, celsius, ambientCelsius) - amps;
+        return CurrentForTemperature(alloy, diameterM, celsius, ambientCelsius, airSpeed) - amps;
     };
     if (excess(high) < 0.0)
         throw Failure(QStringLiteral("Corrente oltre il massimo della lega"));
@@ -195,7 +234,9 @@ SizingResult SizeWire(const WireCase& wire)
     r.voltage = r.current * r.hotResistance;
     r.power = r.current * r.current * r.hotResistance;
     r.powerPerCm = r.power / wire.lengthCm;
-    RequireFinite({r.current, r.hotResistance, r.voltage, r.power, r.powerPerCm});
+    r.draughtCurrent = CurrentForTemperature(alloy, diameterM, wire.wireCelsius,
+                                             wire.ambientCelsius, kLightDraught);
+    RequireFinite({r.current, r.hotResistance, r.voltage, r.power, r.powerPerCm, r.draughtCurrent});
     return r;
 }
 
@@ -204,7 +245,7 @@ double ChartTopCelsius(const Alloy& alloy)
     return std::min<double>(alloy.maxCelsius, kChartTopCelsius);
 }
 
-std::vector<CurvePoint> HeatingCurve(const WireCase& wire, int points)
+std::vector<CurvePoint> HeatingCurve(const WireCase& wire, int points, double airSpeed)
 {
     const Alloy& alloy = AlloyAt(wire.alloy);
     const double diameterM = wire.diameterMm / 1000.0;
@@ -218,7 +259,8 @@ std::vector<CurvePoint> HeatingCurve(const WireCase& wire, int points)
         const double u = static_cast<double>(i) / (points - 1);
         const double celsius = i == points - 1 ? top : bottom + (top - bottom) * u * u;
         curve.push_back(
-            {CurrentForTemperature(alloy, diameterM, celsius, wire.ambientCelsius), celsius});
+            {CurrentForTemperature(alloy, diameterM, celsius, wire.ambientCelsius, airSpeed),
+             celsius});
     }
     return curve;
 }

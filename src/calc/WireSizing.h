@@ -6,10 +6,13 @@
 //
 //   I^2 R'(T) = pi d [ h (T - Ta) + eps sigma (T^4 - Ta^4) ],
 //
-// with R'(T) = rho20 (1 + alpha (T - 20 C)) / (pi d^2 / 4), h from the Churchill-Chu
-// correlation for a horizontal cylinder and the air's properties at the film
-// temperature (T + Ta) / 2. For a given temperature the balance gives the current
-// directly; the temperature for a given current is found by bisection.
+// with R'(T) = rho20 (1 + alpha (T - 20 C)) / (pi d^2 / 4), h from Morgan's correlation
+// for horizontal cylinders (thin wires sit at Rayleigh numbers of 0.001 to 10, where it
+// is the one the heat-transfer texts recommend) and the air's properties at the film
+// temperature (T + Ta) / 2. In a draught across the wire, forced convection
+// (Churchill-Bernstein) joins the free one as Nu^3 = Nu_forced^3 + Nu_free^3. For a
+// given temperature the balance gives the current directly; the temperature for a given
+// current is found by bisection.
 
 #include <cstddef>
 #include <vector>
@@ -33,14 +36,20 @@ constexpr int kAmbientMaxCelsius = 60;
 // The chart stops at the alloy's maximum or here, whichever is lower.
 constexpr double kChartTopCelsius = 600.0;
 
+// The light draught the chart shows beside still air, in m/s: the air of a room where
+// someone walks past or a door opens.
+constexpr double kLightDraught = 0.2;
+
 // A resistance alloy: resistivity at 20 C, mean temperature coefficient from 20 C,
-// emissivity of its oxidised surface, highest service temperature.
+// emissivity of its oxidised surface, highest service temperature, and the name of its
+// entry in the shipped material list, which carries the same resistivity.
 struct Alloy {
     QString name;
     double rho20;      // ohm m
     double alpha;      // 1 / K
     double emissivity; // dimensionless
     int maxCelsius;
+    const char* listName;
 };
 
 // The alloys on offer, "NiCr 80/20" first.
@@ -52,23 +61,37 @@ const Alloy& AlloyAt(std::size_t index);
 // Resistance in ohm of a wire of that length and diameter (metres) at a temperature.
 double ResistanceAt(const Alloy& alloy, double lengthM, double diameterM, double celsius);
 
-// Free-convection coefficient in W / (m^2 K) around a horizontal cylinder (Churchill-
-// Chu); throws Failure when the Rayleigh number leaves the correlation's range.
-double ConvectionCoefficient(double diameterM, double wireCelsius, double ambientCelsius);
+// Nusselt number of free convection around a horizontal cylinder, Morgan's C Ra^n in
+// five bands of the Rayleigh number; 0 at Ra = 0. Throws Failure for a Rayleigh number
+// outside 1e-10..1e12 (other than 0), where the correlation was never measured.
+double FreeConvectionNusselt(double rayleigh);
+
+// Nusselt number of a cylinder in a cross flow (Churchill-Bernstein) at a Reynolds and
+// a Prandtl number; 0.3 in air that does not move.
+double ForcedConvectionNusselt(double reynolds, double prandtl);
+
+// Free and forced convection together, as Nu^3 = Nu_forced^3 + Nu_free^3.
+double MixedConvectionNusselt(double forced, double free);
+
+// Convection coefficient in W / (m^2 K) around a horizontal wire, free convection alone
+// in still air, with forced convection in a draught across it of `airSpeed` m/s; throws
+// Failure when the Rayleigh number leaves the correlation's range.
+double ConvectionCoefficient(double diameterM, double wireCelsius, double ambientCelsius,
+                             double airSpeed = 0.0);
 
 // Heat the wire loses per metre (W / m) at a temperature, by convection and radiation.
 double HeatLossPerMetre(const Alloy& alloy, double diameterM, double wireCelsius,
-                        double ambientCelsius);
+                        double ambientCelsius, double airSpeed = 0.0);
 
 // The current (A) that holds the wire at a temperature; 0 at the ambient temperature.
 double CurrentForTemperature(const Alloy& alloy, double diameterM, double wireCelsius,
-                             double ambientCelsius);
+                             double ambientCelsius, double airSpeed = 0.0);
 
 // The temperature (C) a current holds the wire at, found by bisection between the
 // ambient temperature and the alloy's maximum; throws Failure when the current would
 // drive it past the maximum.
 double TemperatureForCurrent(const Alloy& alloy, double diameterM, double ambientCelsius,
-                             double amps);
+                             double amps, double airSpeed = 0.0);
 
 // A refused input, with the message the user is shown.
 class InputError : public Failure {
@@ -105,11 +128,12 @@ void CheckWireCase(const WireCase& wire);
 
 // What one sizing gives, unrounded.
 struct SizingResult {
-    double current;       // A
-    double hotResistance; // ohm, at the wire's temperature
-    double voltage;       // V
-    double power;         // W
-    double powerPerCm;    // W / cm
+    double current;        // A
+    double hotResistance;  // ohm, at the wire's temperature
+    double voltage;        // V
+    double power;          // W
+    double powerPerCm;     // W / cm
+    double draughtCurrent; // A, at the same temperature in a draught of kLightDraught
 };
 
 // Checks the case (CheckWireCase) and solves the balance for it; throws Failure when a
@@ -129,7 +153,8 @@ double ChartTopCelsius(const Alloy& alloy);
 // ChartTopCelsius, or to the wire's temperature when that is higher so that the computed
 // point always lies on the curve; in rising order. The temperatures crowd towards the
 // ambient one (T = Ta + (top - Ta) u^2, u evenly spread), where the current climbs as
-// the square root of the temperature rise. The length plays no part.
-std::vector<CurvePoint> HeatingCurve(const WireCase& wire, int points);
+// the square root of the temperature rise. The length plays no part. `airSpeed` (m/s)
+// gives the curve in a draught across the wire.
+std::vector<CurvePoint> HeatingCurve(const WireCase& wire, int points, double airSpeed = 0.0);
 
 } // namespace sverzo

@@ -15,7 +15,7 @@
 #include "common/NumberConv.h"
 #include "common/Platform.h"
 #include "common/widgets/Controls.h"
-#include "datafile/Xml_Function.h"
+#include "datafile/Settings.h"
 #include "dialogs/UpDown.h"
 
 namespace sverzo {
@@ -92,14 +92,14 @@ struct frmCfg::Ui {
 };
 
 frmCfg::Ui::Ui(QDialog* d)
-    : lblDec(Named(new QLabel(QStringLiteral("Decimali:"), d), "lblDec")),
-      txtDec(MakeTextBox(d, "txtDec")), ud(Named(new UpDown(d), "ud")),
-      chkLog(Named(new QCheckBox(QStringLiteral("Scrivi Log"), d), "chkLog")),
+    : lblDec(WithObjectName(new QLabel(QStringLiteral("Decimali:"), d), "lblDec")),
+      txtDec(MakeTextBox(d, "txtDec")), ud(WithObjectName(new UpDown(d), "ud")),
+      chkLog(WithObjectName(new QCheckBox(QStringLiteral("Scrivi Log"), d), "chkLog")),
       cmdOk(MakeButton(d, "cmdOk", QStringLiteral("OK"))),
       cmdCancel(MakeButton(d, "cmdCancel", QStringLiteral("Cancel")))
 {
     txtDec->setValidator(new Int32Validator(txtDec));
-    Announce(lblDec, txtDec);
+    SetBuddy(lblDec, txtDec);
     ud->setAccessibleName(lblDec->text());
     // Enter anywhere cancels, the focused OK button included: OK takes a click or Space.
     cmdCancel->setDefault(true);
@@ -117,7 +117,7 @@ const WindowDesign& frmCfg::Design()
 }
 
 frmCfg::frmCfg(SettingsReceiver& receiver, QWidget* owner)
-    : ScaffoldDialog(kDesign, owner), receiver_(receiver), ui_(std::make_unique<Ui>(this))
+    : FormDialog(kDesign, owner), receiver_(receiver), ui_(std::make_unique<Ui>(this))
 {
     setWindowIcon(NoIcon());
     connect(ui_->ud, &UpDown::downClicked, this, &frmCfg::ud_DownClick);
@@ -174,17 +174,8 @@ void frmCfg::cmdOk_Click()
         return;
     }
     const bool logging = ui_->chkLog->isChecked();
-    // Both are written even when the first fails; the user hears of the first failure.
     QString reason;
-    bool saved = SetXmlValue(App().AppFolder, DataFileName(), QStringLiteral("Config/PRG/Decimal"),
-                             ui_->txtDec->text(), &reason);
-    QString second;
-    if (!SetXmlValue(App().AppFolder, DataFileName(), QStringLiteral("Config/PRG/WriteLog"),
-                     logging ? QStringLiteral("1") : QStringLiteral("0"), &second)) {
-        if (saved)
-            reason = second;
-        saved = false;
-    }
+    const bool saved = SaveSettings(App().AppFolder, ui_->txtDec->text(), logging, &reason);
     if (!saved)
         WarnSaveFailed(kSaveFailed, reason);
     // The settings apply for this session whether or not the file took them.

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "common/widgets/FormDialog.h"
 #include "common/widgets/HandOver.h"
-#include "common/widgets/WindowScaffold.h"
 
 namespace sverzo {
 
@@ -14,7 +14,7 @@ namespace sverzo {
 // decimals outside 0 to 10 with a message, otherwise stores both in the data file
 // (telling the user when it cannot) and hands them to the receiver; Cancel (Enter too)
 // and the close box change nothing; Escape does nothing.
-class frmCfg : public ScaffoldDialog {
+class frmCfg : public FormDialog {
     Q_OBJECT
 
 public:

@@ -19,6 +19,8 @@ const QString kCurrentAxis = QStringLiteral("Corrente (A)");
 const QString kCelsiusAxis = QStringLiteral("Temperatura filo (°C)");
 // Room between the text and the lines, in logical pixels.
 constexpr double kGap = 4.0;
+// The length of a legend's sample line.
+constexpr double kSample = 18.0;
 
 // A tick's figure, with as many decimals as its step needs (0,25 needs two) and the
 // user's separator.
@@ -61,6 +63,21 @@ QColor HeatingChart::PointColor()
     return QColor(200, 30, 30);
 }
 
+QColor HeatingChart::DraughtColor()
+{
+    return QColor(30, 140, 60);
+}
+
+QString HeatingChart::StillAirCaption()
+{
+    return QStringLiteral("aria ferma");
+}
+
+QString HeatingChart::DraughtCaption(double speed)
+{
+    return QStringLiteral("corrente d'aria %1 m/s").arg(DoubleToText(speed));
+}
+
 QString HeatingChart::Figure(double value)
 {
     return DoubleToText(RoundHalfEven(value, std::max(App().lDec, 0)));
@@ -79,17 +96,24 @@ double HeatingChart::NiceStep(double span, int parts)
     return 10.0 * power;
 }
 
-void HeatingChart::SetCurve(std::vector<CurvePoint> curve, CurvePoint point)
+void HeatingChart::SetCurve(std::vector<CurvePoint> curve, CurvePoint point,
+                            std::vector<CurvePoint> draught, double draughtSpeed,
+                            double draughtCurrent)
 {
     curve_ = std::move(curve);
     point_ = point;
+    draught_ = std::move(draught);
+    draughtSpeed_ = draughtSpeed;
+    draughtCurrent_ = draughtCurrent;
     double topCurrent = point.currentA;
     double bottom = point.celsius;
     double top = point.celsius;
-    for (const CurvePoint& p : curve_) {
-        topCurrent = std::max(topCurrent, p.currentA);
-        bottom = std::min(bottom, p.celsius);
-        top = std::max(top, p.celsius);
+    for (const auto* line : {&curve_, &draught_}) {
+        for (const CurvePoint& p : *line) {
+            topCurrent = std::max(topCurrent, p.currentA);
+            bottom = std::min(bottom, p.celsius);
+            top = std::max(top, p.celsius);
+        }
     }
     currentStep_ = NiceStep(topCurrent, 5);
     currentMax_ =
@@ -110,6 +134,9 @@ void HeatingChart::Clear()
 {
     curve_.clear();
     point_ = {0.0, 0.0};
+    draught_.clear();
+    draughtSpeed_ = 0.0;
+    draughtCurrent_ = 0.0;
     currentMax_ = 1.0;
     currentStep_ = 0.2;
     celsiusMin_ = 0.0;
@@ -125,10 +152,12 @@ void HeatingChart::UpdateDescription()
         setAccessibleDescription(QStringLiteral("Nessun calcolo: premere Calc."));
         return;
     }
-    setAccessibleDescription(QStringLiteral("Temperatura del filo in funzione della corrente, "
-                                            "da %1 a %2 °C; punto calcolato: %3 A a %4 °C.")
-                                 .arg(Figure(curve_.front().celsius), Figure(curve_.back().celsius),
-                                      Figure(point_.currentA), Figure(point_.celsius)));
+    setAccessibleDescription(
+        QStringLiteral("Temperatura del filo in funzione della corrente, in %1 e in %2, da %3 a "
+                       "%4 °C; punto calcolato: %5 A a %6 °C, %7 A in corrente d'aria.")
+            .arg(StillAirCaption(), DraughtCaption(draughtSpeed_), Figure(curve_.front().celsius),
+                 Figure(curve_.back().celsius), Figure(point_.currentA), Figure(point_.celsius),
+                 Figure(draughtCurrent_)));
 }
 
 QRectF HeatingChart::PlotArea() const
@@ -139,7 +168,8 @@ QRectF HeatingChart::PlotArea() const
         widest = std::max(widest, fm.horizontalAdvance(TickText(t, celsiusStep_)));
     const double left = kGap + fm.height() + kGap + widest + kGap;
     const double right = kGap + fm.horizontalAdvance(TickText(currentMax_, currentStep_)) / 2;
-    const double top = kGap + fm.height() / 2;
+    // A line of legend above the plot.
+    const double top = kGap + fm.height() + kGap + fm.height() / 2;
     const double bottom = kGap + fm.height() + kGap + fm.height() + kGap;
     return QRectF(left, top, std::max(1.0, width() - left - right),
                   std::max(1.0, height() - top - bottom));
@@ -152,6 +182,52 @@ QPointF HeatingChart::Map(const CurvePoint& p) const
     const double y =
         area.bottom() - area.height() * (p.celsius - celsiusMin_) / (celsiusMax_ - celsiusMin_);
     return {x, y};
+}
+
+void HeatingChart::DrawCurve(QPainter& painter, const std::vector<CurvePoint>& curve,
+                             const QPen& pen) const
+{
+    if (curve.empty())
+        return;
+    QPainterPath path;
+    path.moveTo(Map(curve.front()));
+    for (std::size_t i = 1; i < curve.size(); ++i)
+        path.lineTo(Map(curve[i]));
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+}
+
+QRectF HeatingChart::LegendArea() const
+{
+    if (curve_.empty())
+        return {};
+    const QFontMetricsF fm(font());
+    const double width = kSample + kGap + fm.horizontalAdvance(StillAirCaption()) + 3 * kGap +
+                         kSample + kGap + fm.horizontalAdvance(DraughtCaption(draughtSpeed_));
+    const QRectF area = PlotArea();
+    return QRectF(std::max(0.0, area.right() - width), kGap, width, fm.height());
+}
+
+void HeatingChart::DrawLegend(QPainter& painter) const
+{
+    // Two samples and their names in one line, over the plot's right end.
+    const QFontMetricsF fm(font());
+    const QRectF legend = LegendArea();
+    double x = legend.left();
+    const double y = legend.center().y();
+    const auto entry = [&](const QPen& pen, const QString& caption) {
+        painter.setPen(pen);
+        painter.drawLine(QPointF(x, y), QPointF(x + kSample, y));
+        x += kSample + kGap;
+        painter.setPen(palette().color(QPalette::Text));
+        const double w = fm.horizontalAdvance(caption);
+        painter.drawText(QRectF(x, legend.top(), w + 1, fm.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, caption);
+        x += w + 3 * kGap;
+    };
+    entry(QPen(palette().color(QPalette::Highlight), 2.0), StillAirCaption());
+    entry(QPen(DraughtColor(), 2.0, Qt::DashLine), DraughtCaption(draughtSpeed_));
 }
 
 void HeatingChart::paintEvent(QPaintEvent*)
@@ -202,13 +278,10 @@ void HeatingChart::paintEvent(QPaintEvent*)
         return;
 
     painter.setRenderHint(QPainter::Antialiasing, true);
+    DrawLegend(painter);
     painter.setClipRect(area.adjusted(-1, -1, 1, 1));
-    QPainterPath path;
-    path.moveTo(Map(curve_.front()));
-    for (std::size_t i = 1; i < curve_.size(); ++i)
-        path.lineTo(Map(curve_[i]));
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2.0));
-    painter.drawPath(path);
+    DrawCurve(painter, draught_, QPen(DraughtColor(), 2.0, Qt::DashLine));
+    DrawCurve(painter, curve_, QPen(palette().color(QPalette::Highlight), 2.0));
 
     // The computed point, with guides down to both axes.
     const QPointF at = Map(point_);

@@ -1,7 +1,8 @@
 #pragma once
 
 // The wire's temperature against its current, painted with QPainter: the heating curve
-// of the chosen wire and the computed point on it, both axes labelled with units. A
+// of the chosen wire in still air and the computed point on it, the same wire's curve in
+// a light draught beside it, a legend naming both, both axes labelled with units. A
 // screen reader hears the point through the widget's accessible description.
 
 #include <vector>
@@ -19,8 +20,11 @@ class HeatingChart : public QWidget {
 public:
     explicit HeatingChart(QWidget* parent = nullptr);
 
-    // Shows a curve (rising in temperature) with the computed point marked on it.
-    void SetCurve(std::vector<CurvePoint> curve, CurvePoint point);
+    // Shows the still-air curve (rising in temperature) with the computed point marked on
+    // it, and the curve in a draught of `draughtSpeed` m/s with the current it needs at
+    // the point's temperature.
+    void SetCurve(std::vector<CurvePoint> curve, CurvePoint point, std::vector<CurvePoint> draught,
+                  double draughtSpeed, double draughtCurrent);
 
     // Back to the empty chart of a window that has not calculated yet.
     void Clear();
@@ -35,6 +39,14 @@ public:
 
     // The colour of the computed point's mark.
     static QColor PointColor();
+    // The colour of the curve in a draught.
+    static QColor DraughtColor();
+
+    // The legend's two entries: still air, and the draught at its speed.
+    static QString StillAirCaption();
+    static QString DraughtCaption(double speed);
+    // Where the legend's text is, in logical pixels (empty with no curve).
+    QRectF LegendArea() const;
 
     // The axes' ranges: current from 0, temperature from a round figure below the ambient.
     double CurrentMax() const { return currentMax_; }
@@ -54,9 +66,14 @@ protected:
 
 private:
     void UpdateDescription();
+    void DrawCurve(QPainter& painter, const std::vector<CurvePoint>& curve, const QPen& pen) const;
+    void DrawLegend(QPainter& painter) const;
 
     std::vector<CurvePoint> curve_;
     CurvePoint point_{0.0, 0.0};
+    std::vector<CurvePoint> draught_;
+    double draughtSpeed_ = 0.0;
+    double draughtCurrent_ = 0.0;
     double currentMax_ = 1.0;
     double currentStep_ = 0.2;
     double celsiusMin_ = 0.0;

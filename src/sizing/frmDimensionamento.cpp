@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "calc/HandlerLog.h"
 #include "calc/Transformer.h"
@@ -19,6 +21,7 @@
 #include "common/Platform.h"
 #include "common/widgets/Artwork.h"
 #include "common/widgets/Controls.h"
+#include "common/widgets/DropDownList.h"
 #include "common/widgets/NumericField.h"
 #include "sizing/HeatingChart.h"
 
@@ -30,6 +33,15 @@ const QString kWindowName = QStringLiteral("frmDimensionamento");
 
 // Gauges write their diameter with this many decimals of a millimetre.
 constexpr int kGaugePlaces = 3;
+
+// The points of each curve of the chart.
+constexpr int kCurvePoints = 60;
+
+// How many entries the gauge list shows at once before it scrolls.
+constexpr int kGaugeRows = 16;
+
+// What the figures assume, said once under them.
+const QString kBasis = QStringLiteral("Valori a regime, filo orizzontale in aria ferma");
 
 // The typical power per centimetre of a foam-cutting wire.
 constexpr double kTypicalLow = 0.16;
@@ -43,66 +55,75 @@ QLineEdit* MakeResult(QWidget* parent, const char* name)
     return box;
 }
 
+// A gauge's diameter as the diameter field takes it, in the user's notation.
+QString GaugeDiameterText(const GaugeEntry& gauge)
+{
+    return DoubleToText(RoundHalfEven(gauge.diameterMm, kGaugePlaces));
+}
+
 // A result as every result of the program is shown: lDec places, half to even.
 QString Shown(double value)
 {
     return DoubleToText(RoundHalfEven(value, App().lDec));
 }
 
-// control, left, top, width, height (twips; inside frRisultati relative to it)
+// control, left, top, width, height (twips; inside frRisultati relative to it). The
+// window keeps within 800 x 450 logical pixels: at 200 % it fits a screen 1600 pixels
+// wide, and a 1080-pixel-high one with its title bar and a task bar.
 // clang-format off
 constexpr LayoutRow kRows[] = {
     {"lblLega",       105,   165,  2550, 270},
-    {"cboLega",       2730,  120,  1800, 315},
-    {"lblCalibro",    105,   585,  2550, 270},
-    {"cboCalibro",    2730,  540,  1800, 315},
-    {"lblDiametro",   105,   1005, 2550, 270},
-    {"txtDiametro",   2730,  960,  1500, 315},
-    {"lblMm",         4320,  1005, 600,  270},
-    {"lblLunghezza",  105,   1425, 2550, 270},
-    {"txtLunghezza",  2730,  1380, 1500, 315},
-    {"lblCm",         4320,  1425, 600,  270},
-    {"lblTempFilo",   105,   1845, 2550, 270},
-    {"txtTempFilo",   2730,  1800, 1500, 315},
-    {"lblGradiFilo",  4320,  1845, 600,  270},
-    {"lblTempAmb",    105,   2265, 2550, 270},
-    {"txtTempAmb",    2730,  2220, 1500, 315},
-    {"lblGradiAmb",   4320,  2265, 600,  270},
-    {"frRisultati",   75,    2700, 7080, 3240},
+    {"cboLega",       2730,  120,  2475, 315},
+    {"lblCalibro",    105,   570,  2550, 270},
+    {"cboCalibro",    2730,  525,  2475, 315},
+    {"lblDiametro",   105,   975,  2550, 270},
+    {"txtDiametro",   2730,  930,  1500, 315},
+    {"lblMm",         4320,  975,  600,  270},
+    {"lblLunghezza",  105,   1380, 2550, 270},
+    {"txtLunghezza",  2730,  1335, 1500, 315},
+    {"lblCm",         4320,  1380, 600,  270},
+    {"lblTempFilo",   105,   1785, 2550, 270},
+    {"txtTempFilo",   2730,  1740, 1500, 315},
+    {"lblGradiFilo",  4320,  1785, 600,  270},
+    {"lblTempAmb",    105,   2190, 2550, 270},
+    {"txtTempAmb",    2730,  2145, 1500, 315},
+    {"lblGradiAmb",   4320,  2190, 600,  270},
+    {"frRisultati",   75,    2580, 5550, 3360},
     {"lblCorrente",   30,    345,  2550, 270},
     {"txtCorrente",   2655,  300,  1500, 315},
     {"lblA",          4245,  345,  600,  270},
-    {"lblResCaldo",   30,    765,  2550, 270},
-    {"txtResCaldo",   2655,  720,  1500, 315},
-    {"lblOhm",        4245,  765,  600,  270},
-    {"lblTensione",   30,    1185, 2550, 270},
-    {"txtTensione",   2655,  1140, 1500, 315},
-    {"lblV",          4245,  1185, 600,  270},
-    {"lblPotenza",    30,    1605, 2550, 270},
-    {"txtPotenza",    2655,  1560, 1500, 315},
-    {"lblW",          4245,  1605, 600,  270},
-    {"lblPotCm",      30,    2025, 2550, 270},
-    {"txtPotCm",      2655,  1980, 1500, 315},
-    {"lblWcm",        4245,  2025, 600,  270},
-    {"lblTipico",     4890,  2025, 2100, 270},
-    {"lblTrasf",      30,    2445, 2550, 270},
-    {"txtTrasf",      2655,  2400, 2400, 315},
-    {"lblAvviso",     105,   2775, 6870, 420},
-    {"picGrafico",    7275,  120,  4770, 5280},
-    {"cmdCalc",       9225,  5595, 870,  345},
-    {"cmdUsa",        10200, 5595, 870,  345},
-    {"cmdExit",       11175, 5595, 870,  345},
+    {"lblResCaldo",   30,    750,  2550, 270},
+    {"txtResCaldo",   2655,  705,  1500, 315},
+    {"lblOhm",        4245,  750,  600,  270},
+    {"lblTensione",   30,    1155, 2550, 270},
+    {"txtTensione",   2655,  1110, 1500, 315},
+    {"lblV",          4245,  1155, 600,  270},
+    {"lblPotenza",    30,    1560, 2550, 270},
+    {"txtPotenza",    2655,  1515, 1500, 315},
+    {"lblW",          4245,  1560, 600,  270},
+    {"lblPotCm",      30,    1965, 2550, 270},
+    {"txtPotCm",      2655,  1920, 1500, 315},
+    {"lblWcm",        4245,  1965, 600,  270},
+    {"lblTipico",     2655,  2265, 2820, 270},
+    {"lblTrasf",      30,    2640, 2550, 270},
+    {"txtTrasf",      2655,  2595, 2400, 315},
+    {"lblBase",       30,    3000, 5460, 270},
+    {"tabPagine",     5760,  120,  5535, 5370},
+    {"cmdCalc",       8460,  5595, 870,  345},
+    {"cmdUsa",        9420,  5595, 870,  345},
+    {"cmdExit",       10380, 5595, 870,  345},
+    {"lblAvviso",     105,   6000, 11190, 540},
 };
 // clang-format on
 
 // No button answers Escape, so Escape does nothing; Exit and the close box close.
 constexpr WindowDesign kDesign{
     "frmDimensionamento", "Dimensionamento filo",    Border::Fixed,
-    EscapeKey::Ignored,   Placement::CentredOnOwner, {12165, 6060, kRows}};
+    EscapeKey::Ignored,   Placement::CentredOnOwner, {11400, 6600, kRows}};
 
 QComboBox* MakeList(QWidget* parent, const char* name)
 {
-    QComboBox* list = Named(new QComboBox(parent), name);
+    QComboBox* list = WithObjectName(new QComboBox(parent), name);
     list->setEditable(false);
     return list;
 }
@@ -148,8 +169,11 @@ struct frmDimensionamento::Ui {
     QLabel* lblTipico;
     QLabel* lblTrasf;
     QLineEdit* txtTrasf;
-    QLabel* lblAvviso;
+    QLabel* lblBase;
+    QTabWidget* tabPagine;
+    QWidget* pagGrafico;
     HeatingChart* picGrafico;
+    QLabel* lblAvviso;
     QPushButton* cmdCalc;
     QPushButton* cmdUsa;
     QPushButton* cmdExit;
@@ -199,7 +223,10 @@ frmDimensionamento::Ui::Ui(QDialog* d)
       lblTrasf(MakeLabel(frRisultati, "lblTrasf", QStringLiteral("Trasformatore consigliato"),
                          Qt::AlignRight)),
       txtTrasf(MakeResult(frRisultati, "txtTrasf")),
-      lblAvviso(MakeLabel(frRisultati, "lblAvviso", QString())), picGrafico(new HeatingChart(d)),
+      lblBase(MakeLabel(frRisultati, "lblBase", kBasis)),
+      tabPagine(WithObjectName(new QTabWidget(d), "tabPagine")),
+      pagGrafico(WithObjectName(new QWidget(tabPagine), "pagGrafico")),
+      picGrafico(new HeatingChart(pagGrafico)), lblAvviso(MakeLabel(d, "lblAvviso", QString())),
       cmdCalc(MakeButton(d, "cmdCalc", QStringLiteral("Calc."))),
       cmdUsa(MakeButton(d, "cmdUsa", QStringLiteral("Usa"))),
       cmdExit(MakeButton(d, "cmdExit", QStringLiteral("Exit")))
@@ -209,12 +236,18 @@ frmDimensionamento::Ui::Ui(QDialog* d)
     cboLega->setCurrentIndex(0);
     cboCalibro->addItem(QStringLiteral("mm"));
     for (const GaugeEntry& gauge : GaugeList())
-        cboCalibro->addItem(gauge.caption);
+        cboCalibro->addItem(
+            QStringLiteral("%1 (%2 mm)").arg(gauge.caption, GaugeDiameterText(gauge)));
     cboCalibro->setCurrentIndex(0);
-    cboCalibro->setMaxVisibleItems(16);
+    DropDownBelow(cboCalibro, kGaugeRows);
     txtTempAmb->setText(QStringLiteral("20"));
 
     frRisultati->setObjectName(QStringLiteral("frRisultati"));
+    // The chart fills its page, whatever room the row of pages leaves it.
+    auto* chartPage = new QVBoxLayout(pagGrafico);
+    chartPage->setContentsMargins(2, 2, 2, 2);
+    chartPage->addWidget(picGrafico);
+    tabPagine->addTab(pagGrafico, QStringLiteral("Grafico"));
     lblAvviso->setWordWrap(true);
     lblAvviso->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette warning = lblAvviso->palette();
@@ -227,23 +260,24 @@ frmDimensionamento::Ui::Ui(QDialog* d)
     cmdExit->setAutoDefault(false);
     cmdUsa->setEnabled(false);
 
-    Announce(lblLega, cboLega);
-    Announce(lblCalibro, cboCalibro);
-    Announce(lblDiametro, txtDiametro, lblMm->text());
-    Announce(lblLunghezza, txtLunghezza, lblCm->text());
-    Announce(lblTempFilo, txtTempFilo, lblGradiFilo->text());
-    Announce(lblTempAmb, txtTempAmb, lblGradiAmb->text());
-    Announce(lblCorrente, txtCorrente, lblA->text());
-    Announce(lblResCaldo, txtResCaldo, lblOhm->text());
-    Announce(lblTensione, txtTensione, lblV->text());
-    Announce(lblPotenza, txtPotenza, lblW->text());
-    Announce(lblPotCm, txtPotCm, lblWcm->text());
-    Announce(lblTrasf, txtTrasf);
+    SetBuddy(lblLega, cboLega);
+    SetBuddy(lblCalibro, cboCalibro);
+    SetBuddy(lblDiametro, txtDiametro, lblMm->text());
+    SetBuddy(lblLunghezza, txtLunghezza, lblCm->text());
+    SetBuddy(lblTempFilo, txtTempFilo, lblGradiFilo->text());
+    SetBuddy(lblTempAmb, txtTempAmb, lblGradiAmb->text());
+    SetBuddy(lblCorrente, txtCorrente, lblA->text());
+    SetBuddy(lblResCaldo, txtResCaldo, lblOhm->text());
+    SetBuddy(lblTensione, txtTensione, lblV->text());
+    SetBuddy(lblPotenza, txtPotenza, lblW->text());
+    SetBuddy(lblPotCm, txtPotCm, lblWcm->text());
+    SetBuddy(lblTrasf, txtTrasf);
 
     // The inputs in reading order, the buttons, then the results for a screen reader.
-    QWidget* const chain[] = {cboLega,     cboCalibro,  txtDiametro, txtLunghezza, txtTempFilo,
-                              txtTempAmb,  cmdCalc,     cmdUsa,      cmdExit,      txtCorrente,
-                              txtResCaldo, txtTensione, txtPotenza,  txtPotCm,     txtTrasf};
+    QWidget* const chain[] = {cboLega,     cboCalibro,  txtDiametro, txtLunghezza,
+                              txtTempFilo, txtTempAmb,  cmdCalc,     cmdUsa,
+                              cmdExit,     txtCorrente, txtResCaldo, txtTensione,
+                              txtPotenza,  txtPotCm,    txtTrasf,    tabPagine};
     for (std::size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
@@ -253,14 +287,21 @@ const WindowDesign& frmDimensionamento::Design()
     return kDesign;
 }
 
-frmDimensionamento::frmDimensionamento(SupplyReceiver& receiver, QWidget* owner)
-    : ScaffoldDialog(kDesign, owner), receiver_(receiver), ui_(std::make_unique<Ui>(this))
+frmDimensionamento::frmDimensionamento(SupplyReceiver& receiver, SizingMemory& memory,
+                                       QWidget* owner)
+    : FormDialog(kDesign, owner), receiver_(receiver), memory_(memory),
+      ui_(std::make_unique<Ui>(this))
 {
     setWindowIcon(ProgramIcon());
     ConnectHandlers();
-    // The warning comes later, under the results: the factor makes room for it now.
-    AlsoFit("lblAvviso", TransformerWarning(ChooseTransformer(kHighestSecondaryVolts + 1, 1)));
+    // The warnings come later, under the results: the factor makes room now for the two
+    // pairs that can come together.
+    const QString touch = TouchWarning();
+    MakeRoomFor("lblAvviso", TransformerWarning(ChooseTransformer(kHighestSecondaryVolts + 1, 1)) +
+                                 u'\n' + touch);
+    MakeRoomFor("lblAvviso", touch + u'\n' + RegulatorWarning());
     FitLayout();
+    Recall();
     ui_->cboLega->setFocus(Qt::OtherFocusReason);
 }
 
@@ -286,8 +327,7 @@ void frmDimensionamento::cboCalibro_Click(int index)
     const auto position = static_cast<std::size_t>(index - 1);
     if (position >= gauges.size())
         return;
-    ui_->txtDiametro->setText(
-        DoubleToText(RoundHalfEven(gauges[position].diameterMm, kGaugePlaces)));
+    ui_->txtDiametro->setText(GaugeDiameterText(gauges[position]));
 }
 
 void frmDimensionamento::txtDiametro_Change()
@@ -301,9 +341,7 @@ void frmDimensionamento::cmdCalc_Click()
         const WireTexts texts{static_cast<std::size_t>(std::max(ui_->cboLega->currentIndex(), 0)),
                               ui_->txtDiametro->text(), ui_->txtLunghezza->text(),
                               ui_->txtTempFilo->text(), ui_->txtTempAmb->text()};
-        const WireCase wire = ReadWireCase(texts, CurrentNotation());
-        const SizingResult result = SizeWire(wire);
-        ShowResult(wire, result);
+        ShowCase(ReadWireCase(texts, CurrentNotation()));
     } catch (const InputError& e) {
         Platform().MsgBox(e.description(), kMsgExclamation);
     } catch (const std::exception& e) {
@@ -311,6 +349,28 @@ void frmDimensionamento::cmdCalc_Click()
         ReportFailure(QStringLiteral("cmdCalc_Click"), kWindowName, DescribeException(e));
         Platform().MsgBox(DescribeException(e), kMsgExclamation);
     }
+}
+
+void frmDimensionamento::ShowCase(const WireCase& wire)
+{
+    ShowResult(wire, SizeWire(wire));
+    memory_.lastCase = wire;
+    memory_.gauge = ui_->cboCalibro->currentIndex();
+}
+
+void frmDimensionamento::Recall()
+{
+    if (!memory_.lastCase)
+        return;
+    const WireCase& wire = *memory_.lastCase;
+    ui_->cboLega->setCurrentIndex(static_cast<int>(wire.alloy));
+    ui_->cboCalibro->setCurrentIndex(memory_.gauge);
+    ui_->txtDiametro->setText(DoubleToText(wire.diameterMm));
+    ui_->txtLunghezza->setText(DoubleToText(wire.lengthCm));
+    ui_->txtTempFilo->setText(DoubleToText(wire.wireCelsius));
+    ui_->txtTempAmb->setText(DoubleToText(wire.ambientCelsius));
+    // It gave a result before, with these very figures: it gives it again.
+    cmdCalc_Click();
 }
 
 void frmDimensionamento::ShowResult(const WireCase& wire, const SizingResult& result)
@@ -322,7 +382,9 @@ void frmDimensionamento::ShowResult(const WireCase& wire, const SizingResult& re
     const QString current = Shown(result.current);
     const QString voltage = Shown(result.voltage);
     const QString perCm = Shown(result.powerPerCm);
-    std::vector<CurvePoint> curve = HeatingCurve(wire, 60);
+    const QString warnings = TransformerWarnings(transformer, result.voltage).join(u'\n');
+    std::vector<CurvePoint> curve = HeatingCurve(wire, kCurvePoints);
+    std::vector<CurvePoint> draught = HeatingCurve(wire, kCurvePoints, kLightDraught);
 
     SetResultText(ui_->txtCorrente, current);
     SetResultText(ui_->txtResCaldo, resistance);
@@ -330,8 +392,9 @@ void frmDimensionamento::ShowResult(const WireCase& wire, const SizingResult& re
     SetResultText(ui_->txtPotenza, power);
     SetResultText(ui_->txtPotCm, perCm);
     SetResultText(ui_->txtTrasf, TransformerText(transformer));
-    ui_->lblAvviso->setText(TransformerWarning(transformer));
-    ui_->picGrafico->SetCurve(std::move(curve), {result.current, wire.wireCelsius});
+    ui_->lblAvviso->setText(warnings);
+    ui_->picGrafico->SetCurve(std::move(curve), {result.current, wire.wireCelsius},
+                              std::move(draught), kLightDraught, result.draughtCurrent);
     // Unrounded: the main window's voltage and current then come out as shown here.
     handedResistance_ = result.hotResistance;
     handedPower_ = result.power;

@@ -92,7 +92,7 @@ TEST_P(WireTable, Evaluate)
     WireInputs in;
     in.fromList = c.fromList;
     in.typedResistivity = QString::fromUtf8(c.typed);
-    in.materials = &kMaterials;
+    in.aMaterials = &kMaterials;
     in.selected = c.selected;
     in.length = QString::fromUtf8(c.length);
     in.diameter = QString::fromUtf8(c.diameter);

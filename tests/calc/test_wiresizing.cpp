@@ -1,8 +1,10 @@
 #include "calc/DryAir.h"
 #include "calc/WireGauge.h"
 #include "calc/WireSizing.h"
+#include "datafile/Xml_Function.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -36,11 +38,12 @@ TEST(Alloys, TheFourOnOfferWithTheirFigures)
         const char* name;
         double rho20, alpha, emissivity;
         int max;
+        const char* listName;
     };
-    const Row expected[] = {{"NiCr 80/20", 1.08e-6, 0.00009, 0.75, 1175},
-                            {"NiCr 60/15", 1.12e-6, 0.00015, 0.75, 1010},
-                            {"FeCrAl", 1.45e-6, 0.00004, 0.70, 1300},
-                            {"Inox AISI 304", 7.2e-7, 0.00094, 0.50, 800}};
+    const Row expected[] = {{"NiCr 80/20", 1.08e-6, 0.00009, 0.87, 1175, "NiCr_80_20"},
+                            {"NiCr 60/15", 1.12e-6, 0.00015, 0.87, 1010, "NiCr_60_15"},
+                            {"FeCrAl", 1.45e-6, 0.00004, 0.70, 1300, "FeCrAl"},
+                            {"Inox AISI 304", 7.2e-7, 0.00094, 0.50, 800, "Inox_AISI_304"}};
     ASSERT_EQ(Alloys().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const Alloy& a = AlloyAt(i);
@@ -49,8 +52,22 @@ TEST(Alloys, TheFourOnOfferWithTheirFigures)
         EXPECT_DOUBLE_EQ(a.alpha, expected[i].alpha) << expected[i].name;
         EXPECT_DOUBLE_EQ(a.emissivity, expected[i].emissivity) << expected[i].name;
         EXPECT_EQ(a.maxCelsius, expected[i].max) << expected[i].name;
+        EXPECT_STREQ(a.listName, expected[i].listName) << expected[i].name;
     }
     EXPECT_THROW(AlloyAt(4), Failure);
+}
+
+TEST(Alloys, TheShippedMaterialListCarriesTheSameResistivities)
+{
+    // The wire-resistance window's list, as a new install gets it, agrees with the sizing.
+    const QFileInfo shipped(QStringLiteral(SVERZO_SHIPPED_DATA));
+    for (const Alloy& a : Alloys()) {
+        QString text;
+        ASSERT_TRUE(GetXmlValue(shipped.absolutePath(), shipped.fileName(),
+                                QStringLiteral("Config/Res/") + QLatin1String(a.listName), text))
+            << a.listName;
+        EXPECT_EQ(TextToDouble(text, {QStringLiteral("."), QString()}), a.rho20) << a.listName;
+    }
 }
 
 // ---- Resistance -----------------------------------------------------------------
@@ -126,11 +143,86 @@ TEST(DryAirTable, InterpolatesLinearlyAndRefusesTheOutside)
 
 // ---- Convection -----------------------------------------------------------------
 
-TEST(Convection, StillFilmGivesTheConductionLimitOfChurchillChu)
+struct MorganCase {
+    const char* what;
+    double rayleigh;
+    double nusselt;
+};
+
+void PrintTo(const MorganCase& c, std::ostream* os)
 {
-    // With no temperature difference Ra is 0 and Nu = 0.60^2 = 0.36.
-    const double d = 0.4e-3;
-    EXPECT_NEAR(ConvectionCoefficient(d, 20, 20), 0.36 * DryAir(293.15).conductivity / d, 1e-12);
+    *os << c.what;
+}
+
+class MorganBands : public ::testing::TestWithParam<MorganCase> {};
+
+TEST_P(MorganBands, CTimesRaToTheN)
+{
+    const MorganCase& c = GetParam();
+    EXPECT_NEAR(FreeConvectionNusselt(c.rayleigh), c.nusselt, c.nusselt * 1e-6) << c.what;
+}
+
+// Morgan's table: C, n = 0.675, 0.058 to Ra 1e-2; 1.02, 0.148 to 1e2; 0.850, 0.188 to 1e4;
+// 0.480, 0.250 to 1e7; 0.125, 0.333 to 1e12. At a power of ten Ra^n = 10^(n log Ra).
+INSTANTIATE_TEST_SUITE_P(
+    Table, MorganBands,
+    ::testing::Values(
+        // 0.675 x 10^(-10 x 0.058) = 0.675 x 10^-0.58 = 0.675 x 0.263027 = 0.177543.
+        MorganCase{"the lowest Ra measured", 1e-10, 0.17754309},
+        // 0.675 x 10^(-0.29) = 0.675 x 0.512861 = 0.346181.
+        MorganCase{"a very thin wire", 1e-5, 0.34618143},
+        // 0.675 x 10^(-0.116) = 0.675 x 0.765597 = 0.516778: the first band's top.
+        MorganCase{"the first band's top", 1e-2, 0.51677771},
+        // 1.02 x 1^0.148 = 1.02.
+        MorganCase{"Ra 1", 1.0, 1.02},
+        // 0.850 x 10^(0.564) = 0.850 x 3.664376 = 3.114719.
+        MorganCase{"a thick wire very hot", 1e3, 3.11471938},
+        // 0.480 x 10^1.25 = 0.480 x 17.782794 = 8.535741.
+        MorganCase{"a rod", 1e5, 8.53574117},
+        // 0.125 x 10^2.997 = 0.125 x 993.116 = 124.1395.
+        MorganCase{"a pipe", 1e9, 124.139506},
+        // 0.125 x 10^3.996 = 0.125 x 9908.32 = 1238.540.
+        MorganCase{"the last Ra measured", 1e12, 1238.53993}));
+
+TEST(MorganBands, ThePiecesMeetAtEachBandsEnd)
+{
+    // The published pieces join to within 0.8 % (the widest step is at Ra 1e7); a
+    // mistyped C or n opens a step several times that.
+    for (double edge : {1e-2, 1e2, 1e4, 1e7}) {
+        const double below = FreeConvectionNusselt(edge);
+        const double above = FreeConvectionNusselt(std::nextafter(edge, 2 * edge));
+        EXPECT_NEAR(Relative(above, below), 0.0, 0.008) << edge;
+    }
+}
+
+TEST(MorganBands, ZeroAndTheOutsideOfTheMeasurements)
+{
+    EXPECT_EQ(FreeConvectionNusselt(0.0), 0.0);
+    for (double ra : {1e-11, 2e12, -1.0, std::numeric_limits<double>::quiet_NaN(),
+                      std::numeric_limits<double>::infinity()})
+        EXPECT_THROW(FreeConvectionNusselt(ra), Failure) << ra;
+}
+
+TEST(ForcedConvection, ChurchillBernsteinAndTheCubicSum)
+{
+    // Pr 0.7: (0.4 / 0.7)^(2/3) = 0.688612, [1 + 0.688612]^(1/4) = 1.139939,
+    // 0.7^(1/3) = 0.887904. Re 1: 0.62 x 0.887904 / 1.139939 = 0.482919, times
+    // [1 + (1 / 282000)^(5/8)]^(4/5) = 1.000314: 0.483072, Nu = 0.783072.
+    EXPECT_NEAR(ForcedConvectionNusselt(1.0, 0.7), 0.78307159, 1e-6);
+    // Re 10: 0.482919 x sqrt(10) = 1.527128, times [1 + (10 / 282000)^(5/8)]^(4/5) =
+    // 1.001322: 1.529147, Nu = 1.829147.
+    EXPECT_NEAR(ForcedConvectionNusselt(10.0, 0.7), 1.8291479, 1e-6);
+    // Still air leaves the correlation's constant.
+    EXPECT_DOUBLE_EQ(ForcedConvectionNusselt(0.0, 0.7), 0.3);
+    // (0.8^3 + 0.6^3)^(1/3) = 0.728^(1/3) = 0.899588.
+    EXPECT_NEAR(MixedConvectionNusselt(0.8, 0.6), 0.89958829, 1e-7);
+    EXPECT_DOUBLE_EQ(MixedConvectionNusselt(0.0, 0.6), 0.6);
+}
+
+TEST(Convection, NoTemperatureDifferenceNoFreeConvection)
+{
+    EXPECT_EQ(ConvectionCoefficient(0.4e-3, 20, 20), 0.0);
+    EXPECT_GT(ConvectionCoefficient(0.4e-3, 20, 20, kLightDraught), 0.0);
 }
 
 TEST(Convection, ThinnerAndHotterWiresShedMorePerSquareMetre)
@@ -173,21 +265,107 @@ std::vector<PublishedCell> ReadFixture()
     return cells;
 }
 
-TEST(HeatBalance, NichromeEightyWithinAFifthOfThePublishedCurrents)
+TEST(HeatBalance, NichromeEightyWithinTheBandOfThePublishedCurrents)
 {
+    // The band the docs give: a mean deviation within 4 % and every cell within 12 %;
+    // and the figures they report, a mean of -2.71 % and the worst cell -11.36 % (AWG 29
+    // at 200 C), to a hundredth of a per cent.
     const std::vector<PublishedCell> cells = ReadFixture();
     ASSERT_EQ(cells.size(), 17u * 5u);
+    double sum = 0.0;
     double worst = 0.0;
     for (const PublishedCell& c : cells) {
         const double model =
             CurrentForTemperature(AlloyAt(kNiCr80), AwgDiameterMm(c.awg) / 1000.0, c.celsius, 20);
         const double deviation = Relative(model, c.amps);
-        EXPECT_LE(std::abs(deviation), 0.20)
+        EXPECT_LE(std::abs(deviation), 0.12)
             << "AWG " << c.awg << " at " << c.celsius << " C: model " << model << " A, published "
             << c.amps << " A";
-        worst = std::max(worst, std::abs(deviation));
+        sum += deviation;
+        if (std::abs(deviation) > std::abs(worst))
+            worst = deviation;
     }
+    const double mean = sum / static_cast<double>(cells.size());
+    EXPECT_LE(std::abs(mean), 0.04);
+    EXPECT_NEAR(mean * 100, -2.71, 0.005);
+    EXPECT_NEAR(worst * 100, -11.36, 0.005);
+    RecordProperty("mean_deviation_percent", std::to_string(mean * 100));
     RecordProperty("largest_deviation_percent", std::to_string(worst * 100));
+}
+
+struct PinnedCase {
+    const char* what;
+    std::size_t alloy;
+    double diameterMm, lengthCm, celsius, ambient;
+    double amps, ohms, volts, watts;
+};
+
+void PrintTo(const PinnedCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class PinnedFigures : public ::testing::TestWithParam<PinnedCase> {};
+
+TEST_P(PinnedFigures, AsWorkedOutByHand)
+{
+    const PinnedCase& c = GetParam();
+    const SizingResult r = SizeWire({c.alloy, c.diameterMm, c.lengthCm, c.celsius, c.ambient});
+    EXPECT_NEAR(Relative(r.current, c.amps), 0.0, 2e-5) << c.what << ": " << r.current;
+    EXPECT_NEAR(Relative(r.hotResistance, c.ohms), 0.0, 2e-5) << c.what << ": " << r.hotResistance;
+    EXPECT_NEAR(Relative(r.voltage, c.volts), 0.0, 2e-5) << c.what << ": " << r.voltage;
+    EXPECT_NEAR(Relative(r.power, c.watts), 0.0, 2e-5) << c.what << ": " << r.power;
+}
+
+// Each worked out by hand from the model's formulas. Air from the table by linear
+// interpolation at the film temperature Tf = (T + Ta) / 2 (k in W/(m K), nu in m^2/s);
+// Ra = g (T - Ta) d^3 Pr / (Tf nu^2); Nu = C Ra^n (Morgan); conv = pi d (Nu k / d)(T - Ta)
+// and rad = pi d eps sigma (T^4 - Ta^4), per metre; R' = rho20 (1 + alpha (T - 20)) /
+// (pi d^2 / 4); I = sqrt((conv + rad) / R'), R = R' L, V = I R, P = I^2 R.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PinnedFigures,
+    ::testing::Values(
+        // Tf 433.15 K: k 0.0361205, nu 3.03747e-5, Pr 0.68735; Ra 0.45075, Nu 1.02 x
+        // 0.45075^0.148 = 0.90653; conv 28.8035 + rad (eps 0.87) 7.12005 = 35.9235 W/m;
+        // R' 6.75010 ohm/m; I 2.30693 A, R 6.75010 ohm, V 15.5720 V, P 35.9235 W.
+        PinnedCase{"the README's wire, SWG 26 NiCr 80/20, 100 cm, 300 C", kNiCr80, 0.457, 100, 300,
+                   20, 2.30693, 6.75010, 15.5720, 35.9235},
+        // Tf 483.15 K: k 0.0395542, nu 3.66332e-5, Pr 0.68467; Ra 0.0020148, first band,
+        // Nu 0.675 x 0.0020148^0.058 = 0.47092; conv 22.2369 + rad 2.45420 = 24.6911 W/m;
+        // R' 222.207 ohm/m; I 0.333343 A, R 66.6622 ohm, V 22.2214 V, P 7.40734 W.
+        PinnedCase{"AWG 40 NiCr 80/20 at 400 C", kNiCr80, 0.08, 30, 400, 20, 0.333343, 66.6622,
+                   22.2214, 7.40734},
+        // Tf 583.15 K: k 0.045889, nu 5.02906e-5, Pr 0.68433; Ra 90.680, Nu 1.9875;
+        // conv 166.187 + rad 289.134 = 455.322 W/m; R' 0.146664 ohm/m; I 55.7182 A,
+        // R 0.293328 ohm, V 16.3437 V, P 910.644 W.
+        PinnedCase{"SWG 10 NiCr 60/15 at 600 C, radiation ahead", kNiCr60, 3.251, 200, 600, 20,
+                   55.7182, 0.293328, 16.3437, 910.644},
+        // Tf 683.15 K: k 0.0514901, nu 6.54411e-5, Pr 0.69331; Ra 1.8127, Nu 1.1139;
+        // conv 140.540 + rad (eps 0.70) 164.466 = 305.006 W/m; R' 1.90380 ohm/m;
+        // I 12.6574 A, R 0.951899 ohm, V 12.0486 V, P 152.503 W.
+        PinnedCase{"1 mm FeCrAl at 800 C", kFeCrAl, 1.0, 50, 800, 20, 12.6574, 0.951899, 12.0486,
+                   152.503},
+        // Tf 485.65 K: k 0.0397242, nu 3.69532e-5, Pr 0.68457; Ra 0.10250, Nu 0.72809;
+        // conv 34.0739 + rad (eps 0.50) 5.27541 = 39.3493 W/m; R' 13.8243 ohm/m (alpha
+        // 0.00094: 35.7 % up); I 1.68712 A, R 6.91216 ohm, V 11.6617 V, P 19.6746 W.
+        PinnedCase{"0.3 mm stainless at 400 C in a 25 C room", kInox, 0.3, 50, 400, 25, 1.68712,
+                   6.91216, 11.6617, 19.6746},
+        // Tf 393.15 K: k 0.0332794, nu 2.56579e-5, Pr 0.69137; Ra 0.054487, Nu 0.66309;
+        // conv 18.0248 + rad 2.17312 = 20.1979 W/m; R' 35.0891 ohm/m; I 0.758695 A,
+        // R 14.0356 ohm, V 10.6488 V, P 8.07917 W.
+        PinnedCase{"0.2 mm NiCr 80/20 at 250 C in a -10 C garage", kNiCr80, 0.2, 40, 250, -10,
+                   0.758695, 14.0356, 10.6488, 8.07917}));
+
+TEST(HeatBalance, ALightDraughtAsWorkedOutByHand)
+{
+    // The README's wire in 0.2 m/s: Re = 0.2 x 0.457e-3 / 3.03747e-5 = 3.0091; Churchill-
+    // Bernstein at Pr 0.68735 gives Nu 1.1321; with the free 0.90653, (1.1321^3 +
+    // 0.90653^3)^(1/3) = 1.2998; conv 41.2989 + rad 7.12005 = 48.4190 W/m; I 2.67826 A,
+    // 16 % above still air.
+    const SizingResult r = SizeWire({kNiCr80, 0.457, 100, 300, 20});
+    EXPECT_NEAR(Relative(r.draughtCurrent, 2.67826), 0.0, 2e-5) << r.draughtCurrent;
+    EXPECT_NEAR(Relative(CurrentForTemperature(AlloyAt(kNiCr80), 0.457e-3, 300, 20, 0.2), 2.67826),
+                0.0, 2e-5);
 }
 
 TEST(HeatBalance, JouleHeatEqualsTheLossAndOhmsLawHolds)
@@ -270,7 +448,7 @@ TEST(HeatingCurve, FromAmbientToTheTopRisingAndThroughTheComputedPoint)
     const double first = curve[1].currentA - curve[0].currentA;
     const double second = curve[2].currentA - curve[1].currentA;
     EXPECT_LT(first / second, 1.5);
-    EXPECT_EQ(ChartTopCelsius({QString(), 1e-6, 0, 0.5, 450}), 450.0);
+    EXPECT_EQ(ChartTopCelsius({QString(), 1e-6, 0, 0.5, 450, ""}), 450.0);
 }
 
 TEST(HeatingCurve, ReachesAPointAboveTheUsualTop)

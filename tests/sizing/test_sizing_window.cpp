@@ -4,22 +4,19 @@
 // and the chart.
 
 #include "Controls.h"
-#include "FakePlatform.h"
+#include "LayoutCheck.h"
 #include "ResultView.h"
+#include "ScreenFit.h"
+#include "WindowFixture.h"
 #include "app/frmMain.h"
 #include "calc/Transformer.h"
 #include "calc/WireGauge.h"
 #include "calc/WireSizing.h"
 #include "common/AppState.h"
-#include "common/MemoryRegistry.h"
 #include "common/NumberConv.h"
 #include "common/Platform.h"
-#include "common/RegistryAccess.h"
-#include "common/modFunction.h"
 #include "common/widgets/Artwork.h"
-#include "common/widgets/TwipLayout.h"
-#include "common/widgets/WindowScaffold.h"
-#include "datafile/Xml_Function.h"
+#include "common/widgets/FormDialog.h"
 #include "sizing/HeatingChart.h"
 
 #include <QAbstractItemView>
@@ -28,13 +25,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,11 +42,10 @@
 
 using namespace sverzo;
 using sverzo::test::Control;
-using sverzo::test::FakePlatform;
+using sverzo::test::WindowFixture;
 
 namespace {
 
-const std::string kIntl = "Control Panel\\International";
 const QString kComma = QStringLiteral(",");
 constexpr int kMsgWarning = 48;
 
@@ -60,7 +57,7 @@ QString Expected(double value, int places)
 
 // The window's controls, found by the names its layout table gives them.
 struct SizingUi {
-    ScaffoldDialog* window;
+    FormDialog* window;
     QLabel* lblLega;
     QComboBox* cboLega;
     QLabel* lblCalibro;
@@ -96,6 +93,8 @@ struct SizingUi {
     QLabel* lblTipico;
     QLabel* lblTrasf;
     QLineEdit* txtTrasf;
+    QLabel* lblBase;
+    QTabWidget* tabPagine;
     QLabel* lblAvviso;
     HeatingChart* picGrafico;
     QPushButton* cmdCalc;
@@ -106,9 +105,9 @@ struct SizingUi {
 SizingUi UiOf(QDialog& dialog)
 {
     SizingUi ui{};
-    ui.window = dynamic_cast<ScaffoldDialog*>(&dialog);
+    ui.window = dynamic_cast<FormDialog*>(&dialog);
     if (ui.window == nullptr)
-        qFatal("the wire-sizing window is no scaffold dialog");
+        qFatal("the wire-sizing window is no FormDialog");
     ui.lblLega = Control<QLabel>(dialog, "lblLega");
     ui.cboLega = Control<QComboBox>(dialog, "cboLega");
     ui.lblCalibro = Control<QLabel>(dialog, "lblCalibro");
@@ -144,6 +143,8 @@ SizingUi UiOf(QDialog& dialog)
     ui.lblTipico = Control<QLabel>(dialog, "lblTipico");
     ui.lblTrasf = Control<QLabel>(dialog, "lblTrasf");
     ui.txtTrasf = Control<QLineEdit>(dialog, "txtTrasf");
+    ui.lblBase = Control<QLabel>(dialog, "lblBase");
+    ui.tabPagine = Control<QTabWidget>(dialog, "tabPagine");
     ui.lblAvviso = Control<QLabel>(dialog, "lblAvviso");
     ui.picGrafico = Control<HeatingChart>(dialog, "picGrafico");
     ui.cmdCalc = Control<QPushButton>(dialog, "cmdCalc");
@@ -158,31 +159,13 @@ class TestSizingWindow : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<FakePlatform> fake_;
-    std::unique_ptr<MemoryRegistry> registry_;
-    LogConfig logConfig_;
+    std::unique_ptr<WindowFixture> f_;
     std::unique_ptr<frmMain> main_;
-
-    void WriteDataFile(const QString& decimal, const QString& writeLog = QStringLiteral("0"))
-    {
-        const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n"
-                                           "<Config>\r\n   <PRG>\r\n"
-                                           "       <WriteLog>%2</WriteLog>\r\n"
-                                           "       <Decimal>%1</Decimal>\r\n"
-                                           "   </PRG>\r\n   <Res>\r\n"
-                                           "       <NiCr_80_20>0.00000109</NiCr_80_20>\r\n"
-                                           "   </Res>\r\n</Config>\r\n")
-                                .arg(decimal, writeLog);
-        QFile file(QDir(dir_->path()).filePath(DataFileName()));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(xml.toLatin1());
-    }
 
     frmMain& Start(const QString& decimals = QStringLiteral("2"),
                    const QString& writeLog = QStringLiteral("0"))
     {
-        WriteDataFile(decimals, writeLog);
+        f_->WriteDataFile(test::DataFileText(writeLog, decimals));
         main_ = std::make_unique<frmMain>();
         main_->show();
         return *main_;
@@ -192,7 +175,7 @@ private:
     void Open(const std::function<void(const SizingUi&)>& drive)
     {
         bool reached = false;
-        fake_->modalScripts.push_back([&](QDialog& dialog) {
+        f_->fake.modalScripts.push_back([&](QDialog& dialog) {
             QCOMPARE(dialog.objectName(), QStringLiteral("frmDimensionamento"));
             QVERIFY(dialog.isModal());
             reached = true;
@@ -237,33 +220,16 @@ private:
 private slots:
     void init()
     {
-        ResetAppState();
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        fake_ = std::make_unique<FakePlatform>();
-        fake_->exeFolder = dir_->path();
-        fake_->groupSeparator = QStringLiteral(".");
-        registry_ = std::make_unique<MemoryRegistry>();
-        registry_->SetValue(kHkeyCurrentUser, kIntl, "sDecimal", ",");
-        SetActiveRegistry(registry_.get());
-        logConfig_ = LogConfig{};
-        logConfig_.basePath = QDir(dir_->path()).filePath(QStringLiteral("sverzo"));
-        SetLogConfigOverride(&logConfig_);
+        f_ = std::make_unique<WindowFixture>(",");
+        f_->fake.groupSeparator = QStringLiteral(".");
     }
 
     void cleanup()
     {
         main_.reset();
-        if (fake_) {
-            QStringList unexpected(fake_->unexpected.begin(), fake_->unexpected.end());
-            QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("; "))));
-        }
-        fake_.reset();
-        SetActiveRegistry(nullptr);
-        SetLogConfigOverride(nullptr);
-        registry_.reset();
-        dir_.reset();
-        ResetAppState();
+        const QString unexpected = f_->Unexpected();
+        f_.reset();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     }
 
     // ---- opening ---------------------------------------------------------------
@@ -276,7 +242,7 @@ private slots:
         QVERIFY(!main_->findChild<QWidget*>(QStringLiteral("picGrafico")));
         QPointer<QDialog> seen;
         Open([&](const SizingUi& w) { seen = w.window; });
-        QCOMPARE(fake_->modalShown, std::vector<QString>{QStringLiteral("frmDimensionamento")});
+        QCOMPARE(f_->fake.modalShown, std::vector<QString>{QStringLiteral("frmDimensionamento")});
         // Gone again once closed.
         QVERIFY(seen.isNull());
         QVERIFY(main_->findChildren<HeatingChart*>().isEmpty());
@@ -299,10 +265,16 @@ private slots:
             QCOMPARE(w.cboLega->itemText(3), QStringLiteral("Inox AISI 304"));
             QCOMPARE(w.cboCalibro->count(), 63);
             QCOMPARE(w.cboCalibro->currentText(), QStringLiteral("mm"));
-            QCOMPARE(w.cboCalibro->itemText(1), QStringLiteral("AWG 10"));
-            QCOMPARE(w.cboCalibro->itemText(31), QStringLiteral("AWG 40"));
-            QCOMPARE(w.cboCalibro->itemText(32), QStringLiteral("SWG 10"));
-            QCOMPARE(w.cboCalibro->itemText(62), QStringLiteral("SWG 40"));
+            QCOMPARE(w.cboCalibro->itemText(1), QStringLiteral("AWG 10 (2,588 mm)"));
+            QCOMPARE(w.cboCalibro->itemText(31), QStringLiteral("AWG 40 (0,08 mm)"));
+            QCOMPARE(w.cboCalibro->itemText(32), QStringLiteral("SWG 10 (3,251 mm)"));
+            QCOMPARE(w.cboCalibro->itemText(62), QStringLiteral("SWG 40 (0,122 mm)"));
+            // The chart is the first page beside the results.
+            QCOMPARE(w.tabPagine->count(), 1);
+            QCOMPARE(w.tabPagine->tabText(0), QStringLiteral("Grafico"));
+            QCOMPARE(w.picGrafico->parentWidget(), w.tabPagine->widget(0));
+            QCOMPARE(w.lblBase->text(),
+                     QStringLiteral("Valori a regime, filo orizzontale in aria ferma"));
 
             QCOMPARE(w.txtTempAmb->text(), QStringLiteral("20"));
             for (QLineEdit* f : {w.txtDiametro, w.txtLunghezza, w.txtTempFilo})
@@ -364,53 +336,60 @@ private slots:
 
     // ---- the user's case, into the main window ------------------------------------
 
+    // The README's wire, worked out by hand in test_wiresizing (PinnedFigures): I 2.30693 A,
+    // R 6.75010 ohm, V 15.5720 V, P 35.9235 W, 0.359235 W/cm; 2.67826 A in a draught. The
+    // secondary is 18 V (15 V is too low), 1.25 x 18 V x 2.30693 A = 51.9 VA gives 80 VA, and
+    // 18 V is more than 1.1 x 15.572 = 17.13 V: a regulator is needed.
     void swg26SizedAndUsedInTheMainWindow_data()
     {
         QTest::addColumn<QString>("decimals");
         QTest::addColumn<int>("places");
-        QTest::newRow("2 places") << "2" << 2;
-        QTest::newRow("0 places") << "0" << 0;
-        QTest::newRow("4 places") << "4" << 4;
-        QTest::newRow("1 place") << "1" << 1;
-        QTest::newRow("3 places") << "3" << 3;
+        QTest::addColumn<QStringList>("figures");
+        QTest::newRow("2 places") << "2" << 2
+                                  << QStringList{"2,31", "6,75", "15,57", "35,92", "0,36", "2,68"};
+        QTest::newRow("0 places") << "0" << 0 << QStringList{"2", "7", "16", "36", "0", "3"};
+        QTest::newRow("4 places") << "4" << 4 << QStringList{"2,3069",  "6,7501", "15,572",
+                                                             "35,9235", "0,3592", "2,6783"};
+        QTest::newRow("1 place") << "1" << 1
+                                 << QStringList{"2,3", "6,8", "15,6", "35,9", "0,4", "2,7"};
+        // P = 28.8035 + 7.12005 = 35.92355 W -> 35,924.
+        QTest::newRow("3 places") << "3" << 3 << QStringList{"2,307",  "6,75",  "15,572",
+                                                             "35,924", "0,359", "2,678"};
     }
 
     void swg26SizedAndUsedInTheMainWindow()
     {
         QFETCH(QString, decimals);
         QFETCH(int, places);
+        QFETCH(QStringList, figures);
         Start(decimals);
+        QCOMPARE(App().lDec, places);
         Control<QLineEdit>(*main_, "txtVTrasf")->setText(QStringLiteral("vecchio"));
-        QString handedR, handedP, shownV, shownI;
+        QString handedR, handedP;
         Open([&](const SizingUi& w) {
-            Pick(w.cboCalibro, QStringLiteral("SWG 26"));
+            Pick(w.cboCalibro, QStringLiteral("SWG 26 (0,457 mm)"));
             QCOMPARE(w.txtDiametro->text(), QStringLiteral("0,457"));
-            QCOMPARE(w.cboCalibro->currentText(), QStringLiteral("SWG 26"));
             Type(w.txtLunghezza, QStringLiteral("100"));
             Type(w.txtTempFilo, QStringLiteral("300"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
-            QVERIFY(fake_->msgBoxes.empty());
+            QVERIFY(f_->fake.msgBoxes.empty());
 
-            const WireCase wire{0, 0.457, 100, 300, 20};
-            const SizingResult r = SizeWire(wire);
-            QCOMPARE(w.txtCorrente->text(), Expected(r.current, places));
-            QCOMPARE(w.txtResCaldo->text(), Expected(r.hotResistance, places));
-            QCOMPARE(w.txtTensione->text(), Expected(r.voltage, places));
-            QCOMPARE(w.txtPotenza->text(), Expected(r.power, places));
-            QCOMPARE(w.txtPotCm->text(), Expected(r.powerPerCm, places));
-            QCOMPARE(w.txtTrasf->text(), QStringLiteral("15 V, 50 VA"));
-            QCOMPARE(w.txtTrasf->text(), TransformerText(ChooseTransformer(r.voltage, r.current)));
-            QVERIFY(w.lblAvviso->text().isEmpty());
+            QCOMPARE(w.txtCorrente->text(), figures[0]);
+            QCOMPARE(w.txtResCaldo->text(), figures[1]);
+            QCOMPARE(w.txtTensione->text(), figures[2]);
+            QCOMPARE(w.txtPotenza->text(), figures[3]);
+            QCOMPARE(w.txtPotCm->text(), figures[4]);
+            QCOMPARE(w.txtTrasf->text(), QStringLiteral("18 V, 80 VA"));
+            QCOMPARE(w.lblAvviso->text(), RegulatorWarning());
+            QVERIFY(!w.lblAvviso->visibleRegion().isEmpty());
             QVERIFY(w.picGrafico->HasCurve());
             QVERIFY2(w.picGrafico->accessibleDescription().contains(
-                         QStringLiteral("punto calcolato: %1 A a 300 °C")
-                             .arg(Expected(r.current, places))),
+                         QStringLiteral("punto calcolato: %1 A a 300 °C, %2 A in corrente d'aria")
+                             .arg(figures[0], figures[5])),
                      qPrintable(w.picGrafico->accessibleDescription()));
             QVERIFY(w.cmdUsa->isEnabled());
             handedR = w.txtResCaldo->text();
             handedP = w.txtPotenza->text();
-            shownV = w.txtTensione->text();
-            shownI = w.txtCorrente->text();
             QTest::mouseClick(w.cmdUsa, Qt::LeftButton);
             QVERIFY(!w.window->isVisible());
         });
@@ -418,9 +397,51 @@ private slots:
         // gives the voltage and current this window showed, at every number of places.
         QCOMPARE(Control<QLineEdit>(*main_, "txtRMis")->text(), handedR);
         QCOMPARE(Control<QLineEdit>(*main_, "txtP")->text(), handedP);
-        QCOMPARE(Control<QLineEdit>(*main_, "txtVTrasf")->text(), shownV);
-        QCOMPARE(Control<QLineEdit>(*main_, "txtITrasf")->text(), shownI);
-        QVERIFY(fake_->msgBoxes.empty());
+        QCOMPARE(Control<QLineEdit>(*main_, "txtVTrasf")->text(), figures[2]);
+        QCOMPARE(Control<QLineEdit>(*main_, "txtITrasf")->text(), figures[0]);
+        QVERIFY(f_->fake.msgBoxes.empty());
+    }
+
+    // A thick wire's small resistance loses most of its digits when rounded, so the main
+    // window must calculate on the values behind the rounded texts. Worked out by hand in
+    // test_wiresizing (PinnedFigures): SWG 10 NiCr 60/15, 200 cm at 600 C gives R 0.293328
+    // ohm, P 910.644 W, V 16.3437 V, I 55.7182 A. From the rounded texts instead: at 0
+    // places R 0 (no result at all); at 1, root(0.3 x 910.6) = 16.53 V and root(910.6 /
+    // 0.3) = 55.09 A; at 2, root(0.29 x 910.64) = 16.25 V.
+    void aThickWireHandsOverEveryDigit_data()
+    {
+        QTest::addColumn<QString>("decimals");
+        QTest::addColumn<QString>("ohms");
+        QTest::addColumn<QString>("volts");
+        QTest::addColumn<QString>("amperes");
+        // clang-format off
+        QTest::newRow("0 places") << "0" << "0" << "16" << "56";
+        QTest::newRow("1 place") << "1" << "0,3" << "16,3" << "55,7";
+        QTest::newRow("2 places") << "2" << "0,29" << "16,34" << "55,72";
+        // clang-format on
+    }
+
+    void aThickWireHandsOverEveryDigit()
+    {
+        QFETCH(QString, decimals);
+        QFETCH(QString, ohms);
+        QFETCH(QString, volts);
+        QFETCH(QString, amperes);
+        Start(decimals);
+        Open([&](const SizingUi& w) {
+            Pick(w.cboLega, QStringLiteral("NiCr 60/15"));
+            Pick(w.cboCalibro, QStringLiteral("SWG 10 (3,251 mm)"));
+            Type(w.txtLunghezza, QStringLiteral("200"));
+            Type(w.txtTempFilo, QStringLiteral("600"));
+            QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
+            QCOMPARE(w.txtTensione->text(), volts);
+            QCOMPARE(w.txtCorrente->text(), amperes);
+            QTest::mouseClick(w.cmdUsa, Qt::LeftButton);
+        });
+        QCOMPARE(Control<QLineEdit>(*main_, "txtRMis")->text(), ohms);
+        QCOMPARE(Control<QLineEdit>(*main_, "txtVTrasf")->text(), volts);
+        QCOMPARE(Control<QLineEdit>(*main_, "txtITrasf")->text(), amperes);
+        QVERIFY(f_->fake.msgBoxes.empty());
     }
 
     // At ten places the figures are longer than their boxes: each box shows its leading
@@ -429,7 +450,7 @@ private slots:
     {
         Start(QStringLiteral("10"));
         Open([&](const SizingUi& w) {
-            Pick(w.cboCalibro, QStringLiteral("SWG 26"));
+            Pick(w.cboCalibro, QStringLiteral("SWG 26 (0,457 mm)"));
             Type(w.txtLunghezza, QStringLiteral("100"));
             Type(w.txtTempFilo, QStringLiteral("300"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
@@ -451,7 +472,7 @@ private slots:
     {
         Start();
         Open([&](const SizingUi& w) {
-            Pick(w.cboCalibro, QStringLiteral("AWG 24"));
+            Pick(w.cboCalibro, QStringLiteral("AWG 24 (0,511 mm)"));
             Type(w.txtLunghezza, QStringLiteral("80"));
             Type(w.txtTempFilo, QStringLiteral("250"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
@@ -490,17 +511,103 @@ private slots:
         Start();
         Open([&](const SizingUi& w) {
             Type(w.txtDiametro, QStringLiteral("9"));
-            Pick(w.cboCalibro, gauge);
+            const QString entry = QStringLiteral("%1 (%2 mm)").arg(gauge, diameter);
+            Pick(w.cboCalibro, entry);
             QCOMPARE(w.txtDiametro->text(), diameter);
             // Choosing "mm" keeps the diameter; typing one digit more sets "mm" back.
             Pick(w.cboCalibro, QStringLiteral("mm"));
             QCOMPARE(w.txtDiametro->text(), diameter);
-            Pick(w.cboCalibro, gauge);
+            Pick(w.cboCalibro, entry);
             w.txtDiametro->setFocus();
             w.txtDiametro->end(false);
             QTest::keyClicks(w.txtDiametro, QStringLiteral("1"));
             QCOMPARE(w.txtDiametro->text(), diameter + QStringLiteral("1"));
             QCOMPARE(w.cboCalibro->currentText(), QStringLiteral("mm"));
+        });
+    }
+
+    void theGaugeListShowsDiametersInTheUsersNotation()
+    {
+        f_->SetDecimalSeparator(".");
+        f_->fake.groupSeparator = QStringLiteral(",");
+        Start();
+        Open([&](const SizingUi& w) {
+            // AWG 26: 0.127 mm x 92^(10/39) = 0.40487 mm.
+            QCOMPARE(w.cboCalibro->itemText(17), QStringLiteral("AWG 26 (0.405 mm)"));
+            Pick(w.cboCalibro, QStringLiteral("SWG 26 (0.457 mm)"));
+            QCOMPARE(w.txtDiametro->text(), QStringLiteral("0.457"));
+            // The widest entry is whole in the closed box.
+            QVERIFY2(w.cboCalibro->sizeHint().width() <= w.cboCalibro->width(),
+                     qPrintable(QString::number(w.cboCalibro->sizeHint().width())));
+        });
+    }
+
+    void theGaugeListOpensWithSixteenRowsAndScrolls()
+    {
+        Start();
+        Open([&](const SizingUi& w) {
+            Pick(w.cboCalibro, QStringLiteral("AWG 20 (0,812 mm)"));
+            w.cboCalibro->showPopup();
+            QAbstractItemView* view = w.cboCalibro->view();
+            QTRY_VERIFY(view->isVisible());
+            // Sixteen rows of the 63 drop down below the box; the others scroll into view.
+            const int row = view->sizeHintForRow(0);
+            QVERIFY(row > 0);
+            QVERIFY2(view->viewport()->height() <= 16 * row,
+                     qPrintable(QString::number(view->viewport()->height())));
+            QVERIFY(view->viewport()->height() > 15 * row);
+            QVERIFY(view->verticalScrollBar()->maximum() > 0);
+            const QWidget* popup = view->window();
+            QVERIFY(popup->geometry().top() >=
+                    w.cboCalibro->mapToGlobal(QPoint(0, w.cboCalibro->height())).y() - 1);
+            // The chosen entry is in view.
+            QVERIFY(view->viewport()->rect().contains(
+                view->visualRect(w.cboCalibro->model()->index(w.cboCalibro->currentIndex(), 0))));
+            w.cboCalibro->hidePopup();
+        });
+    }
+
+    // ---- the last case ---------------------------------------------------------------------
+
+    void theLastCaseComesBackWhenTheWindowOpensAgain()
+    {
+        Start();
+        QStringList shown;
+        Open([&](const SizingUi& w) {
+            Pick(w.cboLega, QStringLiteral("NiCr 60/15"));
+            Pick(w.cboCalibro, QStringLiteral("AWG 24 (0,511 mm)"));
+            Type(w.txtLunghezza, QStringLiteral("80"));
+            Type(w.txtTempFilo, QStringLiteral("350,5"));
+            Type(w.txtTempAmb, QStringLiteral("25"));
+            QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
+            shown = Results(w);
+            QVERIFY(!shown.front().isEmpty());
+            // What follows is no calculation: typed and not worked out, or refused.
+            Type(w.txtLunghezza, QStringLiteral("95"));
+            Type(w.txtTempFilo, QStringLiteral("2000"));
+            QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
+            QCOMPARE(f_->fake.msgBoxes.size(), std::size_t(1));
+            QTest::mouseClick(w.cmdExit, Qt::LeftButton);
+        });
+        Open([&](const SizingUi& w) {
+            QCOMPARE(w.cboLega->currentText(), QStringLiteral("NiCr 60/15"));
+            QCOMPARE(w.cboCalibro->currentText(), QStringLiteral("AWG 24 (0,511 mm)"));
+            QCOMPARE(w.txtDiametro->text(), QStringLiteral("0,511"));
+            QCOMPARE(w.txtLunghezza->text(), QStringLiteral("80"));
+            QCOMPARE(w.txtTempFilo->text(), QStringLiteral("350,5"));
+            QCOMPARE(w.txtTempAmb->text(), QStringLiteral("25"));
+            QCOMPARE(Results(w), shown);
+            QVERIFY(w.picGrafico->HasCurve());
+            QVERIFY(w.cmdUsa->isEnabled());
+        });
+        QCOMPARE(f_->fake.msgBoxes.size(), std::size_t(1));
+        // A program started anew opens the window empty.
+        main_.reset();
+        Start();
+        Open([&](const SizingUi& w) {
+            QVERIFY(w.txtLunghezza->text().isEmpty());
+            QVERIFY(w.txtCorrente->text().isEmpty());
+            QVERIFY(!w.picGrafico->HasCurve());
         });
     }
 
@@ -534,7 +641,7 @@ private slots:
             Pick(w.cboLega, QStringLiteral("NiCr 60/15"));
             QTest::keyClick(w.cboLega, Qt::Key_Return);
             QCOMPARE(w.txtCorrente->text(), Expected(SizeWire({1, 0.5, 60, 450, 20}).current, 2));
-            QVERIFY(fake_->msgBoxes.empty());
+            QVERIFY(f_->fake.msgBoxes.empty());
         });
     }
 
@@ -623,10 +730,10 @@ private slots:
             w.txtTempFilo->setText(wire);
             w.txtTempAmb->setText(ambient);
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
-            QCOMPARE(fake_->msgBoxes.size(), std::size_t(1));
-            QCOMPARE(fake_->msgBoxes[0].prompt, message);
-            QCOMPARE(fake_->msgBoxes[0].style, kMsgWarning);
-            QVERIFY(fake_->msgBoxes[0].title.isEmpty());
+            QCOMPARE(f_->fake.msgBoxes.size(), std::size_t(1));
+            QCOMPARE(f_->fake.msgBoxes[0].prompt, message);
+            QCOMPARE(f_->fake.msgBoxes[0].style, kMsgWarning);
+            QVERIFY(f_->fake.msgBoxes[0].title.isEmpty());
             QCOMPARE(Results(w), before);
             QVERIFY(w.cmdUsa->isEnabled());
             QVERIFY(w.window->isVisible());
@@ -642,17 +749,17 @@ private slots:
             Type(w.txtLunghezza, QStringLiteral("80"));
             Type(w.txtTempFilo, QStringLiteral("300"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
-            QCOMPARE(fake_->msgBoxes.size(), std::size_t(1));
-            QCOMPARE(fake_->msgBoxes[0].style, kMsgWarning);
-            QVERIFY(!fake_->msgBoxes[0].prompt.isEmpty());
+            QCOMPARE(f_->fake.msgBoxes.size(), std::size_t(1));
+            QCOMPARE(f_->fake.msgBoxes[0].style, kMsgWarning);
+            QVERIFY(!f_->fake.msgBoxes[0].prompt.isEmpty());
             QVERIFY(w.txtCorrente->text().isEmpty());
             QVERIFY(!w.cmdUsa->isEnabled());
         });
-        QFile log(logConfig_.basePath + QStringLiteral(".log"));
+        QFile log(f_->logConfig.basePath + QStringLiteral(".log"));
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QString line = QString::fromLocal8Bit(log.readAll());
         QVERIFY2(line.contains(QStringLiteral("Errore nel cmdCalc_Click di frmDimensionamento, ") +
-                               fake_->msgBoxes[0].prompt),
+                               f_->fake.msgBoxes[0].prompt),
                  qPrintable(line));
     }
 
@@ -665,70 +772,80 @@ private slots:
             Type(w.txtLunghezza, QStringLiteral("250"));
             Type(w.txtTempFilo, QStringLiteral("450"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
-            QVERIFY(SizeWire({2, 0.5, 250, 450, 20}).voltage > 48);
+            // 2.9862 A through 18.780 ohm: 56.08 V. Too long for any secondary, and not to be
+            // touched.
+            QCOMPARE(w.txtTensione->text(), QStringLiteral("56,08"));
             QCOMPARE(w.txtTrasf->text(), QStringLiteral("oltre 48 V"));
+            QCOMPARE(w.lblAvviso->text(),
+                     TransformerWarning(ChooseTransformer(56.08, 2.99)) + u'\n' + TouchWarning());
             QVERIFY(w.lblAvviso->text().contains(QStringLiteral("48 V")));
             QVERIFY(!w.lblAvviso->visibleRegion().isEmpty());
-            // A shorter wire clears the warning.
+            QVERIFY(w.window->Layout().ClippedControls(w.window->LayoutFactor()).empty());
+            // At 100 cm, 22.43 V: 24 V is within a tenth and may be touched; 1.25 x 24 V x
+            // 2.9862 A = 89.6 VA gives 120 VA. The warnings go.
             Type(w.txtLunghezza, QStringLiteral("100"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
-            const SizingResult shorter = SizeWire({2, 0.5, 100, 450, 20});
+            QCOMPARE(w.txtTensione->text(), QStringLiteral("22,43"));
             QCOMPARE(w.txtTrasf->text(), QStringLiteral("24 V, 120 VA"));
-            QCOMPARE(w.txtTrasf->text(),
-                     TransformerText(ChooseTransformer(shorter.voltage, shorter.current)));
             QVERIFY(w.lblAvviso->text().isEmpty());
+            // At 130 cm, 29.16 V: 30 V is within a tenth but not to be touched; 1.25 x 30 V x
+            // 2.9862 A = 112.0 VA gives 120 VA.
+            Type(w.txtLunghezza, QStringLiteral("130"));
+            QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
+            QCOMPARE(w.txtTensione->text(), QStringLiteral("29,16"));
+            QCOMPARE(w.txtTrasf->text(), QStringLiteral("30 V, 120 VA"));
+            QCOMPARE(w.lblAvviso->text(), TouchWarning());
         });
     }
 
     // ---- layout --------------------------------------------------------------------------
 
-    void layoutFitsWithoutOverlaps()
+    void layoutShowsEverything_data() { test::AddFontRows(); }
+
+    // Every caption whole, nothing over anything else and everything inside the window,
+    // with the longest warning and transformer text on show; a wider font grows the whole
+    // window instead.
+    void layoutShowsEverything()
     {
+        QFETCH(bool, wideFont);
+        test::WideFontScope font(wideFont);
         Start();
         Open([&](const SizingUi& w) {
-            const TwipLayout& layout = w.window->Layout();
-            QVERIFY(w.window->LayoutFactor() >= 1.0);
-            QCOMPARE(w.window->size(), layout.ClientSize(w.window->LayoutFactor()));
-            // The warning and the widest transformer text fit as well as the captions.
-            w.lblAvviso->setText(TransformerWarning(ChooseTransformer(100, 1)));
+            if (wideFont)
+                QVERIFY2(w.window->LayoutFactor() > 1.2,
+                         qPrintable(QString::number(w.window->LayoutFactor())));
+            SVERZO_VERIFY_LAYOUT(*w.window);
+            // Both pairs of warnings that come together, and the widest transformer text,
+            // fit as well as the captions.
             w.txtTrasf->setText(TransformerText(ChooseTransformer(48, 1e6)));
-            QVERIFY(layout.Misfits(w.window->LayoutFactor()).empty());
-            const auto& rows = layout.Rows();
-            for (std::size_t i = 0; i < rows.size(); ++i) {
-                const QWidget* a = rows[i].control;
-                const QRect parentRect(QPoint(0, 0), a->parentWidget()->size());
-                QVERIFY2(parentRect.contains(a->geometry()), qPrintable(a->objectName()));
-                for (std::size_t j = i + 1; j < rows.size(); ++j) {
-                    const QWidget* b = rows[j].control;
-                    if (a->parentWidget() != b->parentWidget())
-                        continue;
-                    QVERIFY2(!a->geometry().intersects(b->geometry()),
-                             qPrintable(a->objectName() + QStringLiteral(" / ") + b->objectName()));
-                }
+            for (const QStringList& pair :
+                 {TransformerWarnings(ChooseTransformer(100, 1), 100),
+                  TransformerWarnings(ChooseTransformer(24.5, 1), 24.5)}) {
+                QCOMPARE(pair.size(), 2);
+                w.lblAvviso->setText(pair.join(u'\n'));
+                SVERZO_VERIFY_LAYOUT(*w.window);
             }
-            // Scaled by one factor: every row is its twips times the factor.
-            for (const TwipRow& row : rows)
-                QCOMPARE(row.control->geometry(),
-                         QRect(TwipsToPixels(row.left, w.window->LayoutFactor()),
-                               TwipsToPixels(row.top, w.window->LayoutFactor()),
-                               TwipsToPixels(row.width, w.window->LayoutFactor()),
-                               TwipsToPixels(row.height, w.window->LayoutFactor())));
         });
     }
 
-    void aWiderFontGrowsTheWholeWindow()
+    void fitsASmallScreenWithEveryButtonOnIt()
     {
-        const QFont original = QApplication::font();
-        QFont wide = original;
-        wide.setPointSizeF(original.pointSizeF() * 1.6);
-        QApplication::setFont(wide);
         Start();
         Open([&](const SizingUi& w) {
-            QVERIFY2(w.window->LayoutFactor() > 1.2,
-                     qPrintable(QString::number(w.window->LayoutFactor())));
-            QVERIFY(w.window->Layout().Misfits(w.window->LayoutFactor()).empty());
+            const QString misfit = sverzo::test::SmallScreenMisfit(*w.window);
+            QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
+            const QRect client(QPoint(0, 0), w.window->size());
+            for (QPushButton* button : {w.cmdCalc, w.cmdUsa, w.cmdExit}) {
+                QVERIFY(client.contains(button->geometry()));
+                QVERIFY(!button->visibleRegion().isEmpty());
+            }
+            // The chart fills its page inside the row of pages.
+            const QWidget* page = w.tabPagine->currentWidget();
+            QVERIFY(QRect(QPoint(0, 0), page->size()).contains(w.picGrafico->geometry()));
+            QVERIFY(w.picGrafico->width() >= page->width() - 8);
+            QVERIFY(w.picGrafico->height() >= page->height() - 8);
+            QVERIFY(w.picGrafico->width() >= 300);
         });
-        QApplication::setFont(original);
     }
 
     // ---- chart ---------------------------------------------------------------------------
@@ -767,24 +884,55 @@ private slots:
             Type(w.txtTempAmb, QStringLiteral("25"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
             HeatingChart& chart = *w.picGrafico;
-            const SizingResult r = SizeWire({3, 0.3, 50, 400, 25});
+            // Worked out by hand in test_wiresizing: 1.68712 A in still air, 1.97936 A in
+            // the draught of 0.2 m/s.
+            const double still = 1.68712;
+            const double draught = 1.97936;
             // Axes on half steps around the curve, ambient 25 C to the top 600 C, with
-            // room above the top.
+            // room above the top; the current axis holds the draught's curve too.
             QCOMPARE(chart.CelsiusStep(), 100.0);
             QCOMPARE(chart.CelsiusMin(), 0.0);
             QCOMPARE(chart.CelsiusMax(), 650.0);
-            QVERIFY(chart.CurrentMax() >= HeatingCurve({3, 0.3, 50, 400, 25}, 60).back().currentA);
+            QVERIFY(chart.CurrentMax() >=
+                    HeatingCurve({3, 0.3, 50, 400, 25}, 60, kLightDraught).back().currentA);
             QCOMPARE(chart.accessibleDescription(),
-                     QStringLiteral("Temperatura del filo in funzione della corrente, da 25 a "
-                                    "600 °C; punto calcolato: %1 A a 400 °C.")
-                         .arg(Expected(r.current, 2)));
+                     QStringLiteral("Temperatura del filo in funzione della corrente, in aria "
+                                    "ferma e in corrente d'aria 0,2 m/s, da 25 a 600 °C; punto "
+                                    "calcolato: 1,69 A a 400 °C, 1,98 A in corrente d'aria."));
             const QImage image = chart.grab().toImage();
             if (qEnvironmentVariableIsSet("SVERZO_EXPECT_DENSE"))
                 QCOMPARE(image.devicePixelRatio(), 2.0);
-            const QPointF at = chart.Map({r.current, 400}) * image.devicePixelRatio();
+            const double dpr = image.devicePixelRatio();
+            const QPointF at = chart.Map({still, 400}) * dpr;
             QCOMPARE(image.pixelColor(at.toPoint()), HeatingChart::PointColor());
+            // The draught's curve passes near its own current at 400 C, and the legend
+            // above the plot shows its colour beside the two names.
+            const auto near = [&](QRectF logical, const QColor& colour) {
+                const QRect box = QRectF(logical.topLeft() * dpr, logical.size() * dpr)
+                                      .toAlignedRect()
+                                      .intersected(image.rect());
+                for (int y = box.top(); y <= box.bottom(); ++y)
+                    for (int x = box.left(); x <= box.right(); ++x) {
+                        const QColor c = image.pixelColor(x, y);
+                        if (std::abs(c.red() - colour.red()) +
+                                std::abs(c.green() - colour.green()) +
+                                std::abs(c.blue() - colour.blue()) <
+                            60)
+                            return true;
+                    }
+                return false;
+            };
+            const QPointF windy = chart.Map({draught, 400});
+            QVERIFY(
+                near(QRectF(windy - QPointF(4, 4), QSizeF(8, 8)), HeatingChart::DraughtColor()));
+            QVERIFY(!near(QRectF(windy - QPointF(4, 4), QSizeF(8, 8)).translated(-30, 0),
+                          HeatingChart::DraughtColor()));
+            const QRectF legend = chart.LegendArea();
+            QVERIFY(legend.bottom() < chart.PlotArea().top());
+            QVERIFY(QRectF(chart.rect()).contains(legend));
+            QVERIFY(near(legend, HeatingChart::DraughtColor()));
             // The curve passes through the point: the mark sits inside the plot.
-            QVERIFY(chart.PlotArea().contains(chart.Map({r.current, 400})));
+            QVERIFY(chart.PlotArea().contains(chart.Map({still, 400})));
         });
     }
 };
