@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and then starts Sverzo (`run`) or runs the whole test suite (`test`).
+# Sets up, builds and then starts Sverzo (`run`), runs the whole test suite (`test`), or
+# makes the Windows archive in dist/ (`windows`).
 # Missing Debian/Ubuntu packages are installed when we are root or have sudo;
 # otherwise the one install line to run is printed.
 set -euo pipefail
@@ -9,8 +10,12 @@ what=${1:-run}
 
 app_packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libpugixml-dev)
 test_packages=("${app_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev fonts-dejavu-core desktop-file-utils appstream clang-format)
-# The registry layer built for Windows (mingw-w64) and its tests run under Wine.
-test_packages+=(g++-mingw-w64-x86-64-posix wine64)
+# The program built for Windows (mingw-w64, a static Qt from Debian's own sources) and
+# its tests run under Wine, the archive's program on an X server of its own.
+windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix wine64 qt6-base-dev qt6-base-dev-tools
+    qt6-translations-l10n libpugixml-dev libgtest-dev libgmock-dev dpkg-dev xz-utils
+    fonts-dejavu-core xvfb x11-utils)
+test_packages+=("${windows_packages[@]}")
 
 need_packages() {
     local missing=()
@@ -39,7 +44,26 @@ build() {
     cmake --build --preset "$preset"
 }
 
+# The static Qt and pugixml for Windows, built once into the user's cache.
+windows_build() {
+    SVERZO_WINDOWS_PREFIX=$(scripts/windows-deps.sh | tail -n 1)
+    export SVERZO_WINDOWS_PREFIX
+    # The prefix is part of the configuration: configure again when it changed.
+    if [ ! -f build/windows/CMakeCache.txt ] ||
+        ! grep -qxF "SVERZO_WINDOWS_PREFIX:UNINITIALIZED=$SVERZO_WINDOWS_PREFIX" build/windows/CMakeCache.txt; then
+        cmake --preset windows >/dev/null
+    fi
+    cmake --build --preset windows
+}
+
 case "$what" in
+windows)
+    need_packages "${windows_packages[@]}"
+    windows_build
+    mkdir -p dist
+    cp build/windows/Sverzo-*-win64.zip dist/
+    echo "Written: $(ls dist/Sverzo-*-win64.zip)"
+    ;;
 run)
     need_packages "${app_packages[@]}"
     build app
@@ -72,10 +96,13 @@ test)
     build/fuzz/tests/fuzz/fuzz_datafile -max_total_time="${SVERZO_FUZZ_SECONDS:-30}" \
         -max_len=4096 -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
     echo "Fuzzing: no crash."
-    # The registry layer built for Windows, its tests run under Wine against advapi32,
-    # in a Wine prefix that the run creates and removes.
-    build mingw
-    ctest --preset mingw | tee -a "$results"
+    # The whole program and its tests built for Windows and run under Wine, each test
+    # program in a Wine prefix that its run creates and removes; then the archive's
+    # sverzo.exe started as a user starts it.
+    windows_build
+    ctest --preset windows | tee -a "$results"
+    echo "Left out of the Windows run (they need Linux itself):"
+    sed -n 's/^- /  /p' tests/windows/LEFT-OUT.md
     # One closing line for every run of the suite.
     total=0
     for n in $(sed -n 's/.* tests failed out of \([0-9]*\)$/\1/p' "$results"); do
@@ -84,7 +111,7 @@ test)
     echo "tests: ${total} passed, 0 failed"
     ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|windows" >&2
     exit 2
     ;;
 esac

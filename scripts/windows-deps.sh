@@ -85,8 +85,12 @@ fetch_sources() {
         sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$f"
     done >"$work/apt/parts/sverzo-src.list"
 
+    # apt's lists and caches of our own, so that this needs no root and changes nothing
+    # of the machine's apt.
+    mkdir -p "$work/apt/cache/archives/partial"
     apt_opts=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$work/apt/parts"
-        -o "Dir::State::Lists=$work/apt/lists" -o "APT::Sandbox::User=root")
+        -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache")
+    [ "$(id -u)" -eq 0 ] && apt_opts+=(-o "APT::Sandbox::User=root")
     echo "Fetching the Qt $qt_version and pugixml $pugixml_version sources..." >&2
     apt-get "${apt_opts[@]}" update -qq >&2
     (cd "$work/src" && apt-get "${apt_opts[@]}" source -qq "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" \

@@ -1,7 +1,7 @@
 #include "common/modFunction.h"
 
 #include "common/AppState.h"
-#include "common/AtomicFile.h"
+#include "common/LogAppend.h"
 #include "common/Platform.h"
 
 #include <QFile>

@@ -8,6 +8,7 @@
 #include "common/Failure.h"
 #include "common/FileLock.h"
 #include "common/NumberConv.h"
+#include "common/RegularFileRead.h"
 #include "common/modFunction.h"
 #include "datafile/XmlDocument.h"
 
@@ -131,13 +132,12 @@ bool IsHit(const ListCache& cache, const QString& fullPath, const QString& path)
 
 // Whether every later change of the file will change its stamp: a change within the
 // clock tick of the last one may keep it, so the last change must lie further back than
-// a tick (whole seconds where the file system keeps no more), on this machine's clock.
+// a tick (whole seconds where the file system keeps no more).
 bool StampSettled(const FileStamp& stamp, qint64 nowNs)
 {
     constexpr qint64 kSecond = 1'000'000'000;
     const bool wholeSeconds = stamp.changedNs % kSecond == 0 && stamp.modifiedNs % kSecond == 0;
-    return stamp.localClock &&
-           nowNs - stamp.changedNs > (wholeSeconds ? 2 * kSecond : kSecond / 10);
+    return nowNs - stamp.changedNs > (wholeSeconds ? 2 * kSecond : kSecond / 10);
 }
 
 // Whether two tables hold the same rows; quick when their texts share their characters,

@@ -2,6 +2,8 @@
 
 #include "common/AtomicFile.h"
 #include "common/Failure.h"
+#include "common/RegularFileRead.h"
+#include "datafile/Xml_Function.h"
 
 #include <QStringConverter>
 #include <QStringDecoder>

@@ -100,13 +100,39 @@ inline sverzo::ListChanges Changes(std::initializer_list<std::pair<const char*, 
     return changes;
 }
 
+// The changes that turn the list `from` into `to`, in its order: every name of `from`
+// deleted, every row of `to` added.
+inline sverzo::ListChanges ChangesTo(const MaterialTable& from, const MaterialTable& to)
+{
+    sverzo::ListChanges changes;
+    changes.added = to;
+    for (const sverzo::MaterialRow& row : from)
+        changes.deleted.push_back(row.name);
+    return changes;
+}
+
+// A list of `entries` entries of about 45 bytes each, every one of them unlike the same
+// entry of a list of another prefix.
+inline MaterialTable Numbered(const char* prefix, int entries)
+{
+    MaterialTable table;
+    for (int i = 0; i < entries; ++i)
+        table.push_back({QStringLiteral("%1_%2").arg(QLatin1String(prefix)).arg(i),
+                         QStringLiteral("0,00000%1").arg(i)});
+    return table;
+}
+
 // Each test: its own folder, a comma as the decimal separator, logging off, the log (when a
 // test turns logging on) caught in the folder.
 class DataFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
+        ASSERT_TRUE(dir_.isValid() && stateDir_.isValid());
+        // Rollback journals go to a folder of the test's own, which an unprivileged child
+        // may write too, never to the user's home.
+        ASSERT_EQ(chmod(QFile::encodeName(stateDir_.path()).constData(), 0777), 0);
+        qputenv("XDG_STATE_HOME", QFile::encodeName(stateDir_.path()));
         sverzo::ResetAppState();
         sverzo::App().DecimalSeparator = QStringLiteral(",");
         sverzo::App().GroupSeparator = QStringLiteral(".");
@@ -142,6 +168,12 @@ protected:
     {
         return sverzo::SetArrayNode(folder(), sverzo::DataFileName(), changes, path);
     }
+    // Makes the file's list exactly `table`.
+    bool save(const MaterialTable& table)
+    {
+        MaterialTable now;
+        return read(now) && save(ChangesTo(now, table));
+    }
 
     // Files in the folder other than the data file and the log (left-over temporaries).
     QStringList strayFiles() const
@@ -152,7 +184,23 @@ protected:
         return names;
     }
 
+    // A folder that refuses new files to an unprivileged user (root-owned 0755 as root),
+    // holding a data file that user may write: saves rewrite the file in place.
+    void refuseNewFiles() const
+    {
+        ASSERT_EQ(chmod(QFile::encodeName(dataPath()).constData(), 0666), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(folder()).constData(), geteuid() == 0 ? 0755 : 0555), 0);
+    }
+
+    // The journals of rewrites in place left in the state folder.
+    QStringList journals() const
+    {
+        return QDir(stateDir_.filePath(QStringLiteral("sverzo")))
+            .entryList(QDir::Files | QDir::Hidden);
+    }
+
     QTemporaryDir dir_;
+    QTemporaryDir stateDir_;
     sverzo::LogConfig logConfig_;
 };
 
@@ -201,7 +249,15 @@ enum class ChildSetup {
 struct ChildResult {
     std::string failure; // empty: every check held
     bool unavailable = false;
+    bool killed = false; // ended by SIGKILL (failure says so too)
 };
+
+// Makes the process run as `nobody` when it runs as root; false when that fails.
+inline bool BecomeUnprivileged()
+{
+    return geteuid() != 0 ||
+           (setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0);
+}
 
 // The exit code of a child that could not set itself up.
 constexpr int kChildUnavailable = 77;
@@ -247,8 +303,8 @@ inline ChildResult RunInChild(ChildSetup setup, const ChildChecks& checks)
         close(pipeFds[0]);
         alarm(60);
         bool ready = true;
-        if (setup == ChildSetup::Unprivileged && geteuid() == 0)
-            ready = setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0;
+        if (setup == ChildSetup::Unprivileged)
+            ready = BecomeUnprivileged();
         else if (setup == ChildSetup::PrivateMounts)
             ready = EnterPrivateMounts();
         if (!ready)
@@ -274,7 +330,8 @@ inline ChildResult RunInChild(ChildSetup setup, const ChildChecks& checks)
     if (WIFEXITED(status) && WEXITSTATUS(status) == kChildUnavailable)
         return {"", true};
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return {"the child process hung or died (status " + std::to_string(status) + ")"};
+        return {"the child process hung or died (status " + std::to_string(status) + ")", false,
+                WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL};
     return {failure};
 }
 

@@ -3,7 +3,8 @@
 
 #include "DataFileTest.h"
 
-#include "common/AtomicFile.h"
+#include "common/KeptBytesCheck.h"
+#include "common/LogAppend.h"
 #include "datafile/XmlDocument.h"
 
 #include <QThread>

@@ -7,6 +7,8 @@
 
 #include "common/AtomicFile.h"
 #include "common/Failure.h"
+#include "common/FileCallHook.h"
+#include "common/KeptBytesCheck.h"
 
 #include <QDir>
 
@@ -73,8 +75,7 @@ protected:
 TEST_F(SaveFaults, AFolderThatRefusesNewFilesStillTakesAWritableFile)
 {
     install("three_entries.xml");
-    ASSERT_EQ(chmod(QFile::encodeName(dataPath()).constData(), 0666), 0);
-    ASSERT_EQ(chmod(QFile::encodeName(folder()).constData(), geteuid() == 0 ? 0755 : 0555), 0);
+    refuseNewFiles();
     EXPECT_CHILD_CHECKS_HOLD(ChildSetup::Unprivileged, [this] {
         Checks checks;
         QString reason;
@@ -119,6 +120,58 @@ TEST_F(SaveFaults, AReadOnlyFileInAWritableFolderChangesNothing)
                              [this] { return expectBothRefused("Permission denied"); });
     if (geteuid() == 0)
         chown(QFile::encodeName(folder()).constData(), 0, 0);
+}
+
+// A save keeps the file's owner, group and mode: root's through a new file that takes
+// them on, an unprivileged user's, who cannot give a new file another owner, by the
+// rewrite in place.
+TEST_F(SaveFaults, TheFilesOwnerGroupAndModeStay)
+{
+    install("three_entries.xml");
+    const QByteArray path = QFile::encodeName(dataPath());
+    const auto expectKept = [&](uid_t uid, gid_t gid, mode_t mode) {
+        struct stat info {};
+        ASSERT_EQ(lstat(path.constData(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        EXPECT_EQ(info.st_uid, uid);
+        EXPECT_EQ(info.st_gid, gid);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+        EXPECT_TRUE(strayFiles().isEmpty()) << Text(strayFiles().join(' '));
+        EXPECT_TRUE(journals().isEmpty());
+    };
+    const bool root = geteuid() == 0;
+    const uid_t uid = root ? 65534 : geteuid();
+    const gid_t gid = root ? 65534 : getegid();
+    ASSERT_EQ(chown(path.constData(), uid, gid), 0);
+    ASSERT_EQ(chmod(path.constData(), 0640), 0);
+    ASSERT_TRUE(SetXmlValue(folder(), DataFileName(), "Config/PRG/Decimal", "5"));
+    expectKept(uid, gid, 0640);
+    ASSERT_TRUE(save(WithKanthal()));
+    expectKept(uid, gid, 0640);
+    MaterialTable table;
+    EXPECT_TRUE(read(table) && table == WithKanthal());
+
+    if (!root)
+        return; // no other user to save as
+    ASSERT_EQ(chown(path.constData(), 0, 0), 0);
+    ASSERT_EQ(chmod(path.constData(), 0666), 0);
+    ASSERT_EQ(chown(QFile::encodeName(folder()).constData(), 65534, 65534), 0);
+    EXPECT_CHILD_CHECKS_HOLD(ChildSetup::Unprivileged, [this] {
+        Checks checks;
+        QString reason;
+        checks.expect(SetArrayNode(folder(), DataFileName(), ChangesTo(WithKanthal(), kThree),
+                                   "Config/Res", &reason),
+                      "the list save failed: " + Text(reason));
+        checks.expect(SetXmlValue(folder(), DataFileName(), "Config/PRG/Decimal", "3", &reason),
+                      "the settings save failed: " + Text(reason));
+        return checks.result();
+    });
+    chown(QFile::encodeName(folder()).constData(), 0, 0);
+    expectKept(0, 0, 0666);
+    QString value;
+    EXPECT_TRUE(read(table) && table == kThree);
+    EXPECT_TRUE(GetXmlValue(folder(), DataFileName(), "Config/PRG/Decimal", value) &&
+                value == QLatin1String("3"));
 }
 
 TEST_F(SaveFaults, AReadOnlyFileSystemChangesNothing)
@@ -303,35 +356,6 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCall{"Rename", FileCall::Rename, EXDEV, "Invalid cross-device link", false},
         FailingCall{"FlushFolder", FileCall::FlushFolder, EIO, "Input/output error", true}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// Rewritten in place, a file whose rewrite fails partway gets its old bytes back.
-TEST_F(SaveCalls, ARewriteInPlaceThatFailsPutsTheOldBytesBack)
-{
-    install("three_entries.xml");
-    const QByteArray old = dataBytes();
-    ASSERT_EQ(chmod(QFile::encodeName(dataPath()).constData(), 0666), 0);
-    ASSERT_EQ(chmod(QFile::encodeName(folder()).constData(), geteuid() == 0 ? 0755 : 0555), 0);
-    for (const FileCall failing : {FileCall::Reserve, FileCall::Write, FileCall::FlushFile}) {
-        EXPECT_CHILD_CHECKS_HOLD(ChildSetup::Unprivileged, [&] {
-            int writes = 0;
-            SetFileCallHook([&](FileCall call) {
-                // Fail the second write, so that the first has already changed the file.
-                if (call == FileCall::Write)
-                    return ++writes == 2 && failing == FileCall::Write ? ENOSPC : 0;
-                return call == failing ? ENOSPC : 0;
-            });
-            ListChanges longer = kAddKanthal;
-            for (int i = 0; i < 20000; ++i)
-                longer.added.push_back({QStringLiteral("M%1").arg(i), QStringLiteral("1")});
-            Checks checks;
-            checks.expect(!SetArrayNode(folder(), DataFileName(), longer, "Config/Res"),
-                          "the save succeeded");
-            checks.expect(dataBytes() == old, "the old bytes are not back");
-            return checks.result();
-        });
-    }
-    chmod(QFile::encodeName(folder()).constData(), 0700);
-}
 
 TEST_F(SaveCalls, ADataFileThatIsALinkStaysOneAndItsFileIsSaved)
 {

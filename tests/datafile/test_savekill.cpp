@@ -1,10 +1,15 @@
 // A save killed at any moment leaves the data file holding either the old list or the
 // new one, whole, and next to no temporary file: a child process saves two lists in turn,
-// the test kills it at random moments and reads the file after each kill.
+// the test kills it at random moments and reads the file after each kill. The same holds
+// for a file rewritten in place, where a folder refuses new files: killed at random
+// moments, and killed at each of its file-system calls in turn.
 
 #include "DataFileTest.h"
 
 #include "common/AtomicFile.h"
+#include "common/Failure.h"
+#include "common/FileCallHook.h"
+#include "common/RegularFileRead.h"
 #include "datafile/Settings.h"
 #include "datafile/XmlDocument.h"
 
@@ -57,12 +62,25 @@ ListChanges Swap(const char* from, const char* to)
     _exit(0);
 }
 
+// Ends the process at the k-th file-system call of the saves that follow (from 1 on).
+void KillAtCall(int k)
+{
+    SetFileCallHook([k, count = 0](FileCall) mutable {
+        if (++count == k)
+            raise(SIGKILL);
+        return 0;
+    });
+}
+
 } // namespace
 
-class SaveKilled : public DataFileTest {};
+// The file replaced through a new one, or, in a folder that refuses new files to the
+// unprivileged user saving, rewritten in place.
+class SaveKilled : public DataFileTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_F(SaveKilled, LeavesTheOldOrTheNewListWhole)
+TEST_P(SaveKilled, LeavesTheOldOrTheNewListWhole)
 {
+    const bool inPlace = GetParam();
     const MaterialTable a = List("Solo_A");
     const MaterialTable b = List("Solo_B");
     const ListChanges toA = Swap("Solo_B", "Solo_A");
@@ -71,12 +89,16 @@ TEST_F(SaveKilled, LeavesTheOldOrTheNewListWhole)
     ListChanges first = Changes({}, {"NiCr_80_20", "FeCrAl", "Constantana"});
     first.added = a;
     ASSERT_TRUE(save(first));
+    if (inPlace)
+        refuseNewFiles();
 
     // Kills from 0 to 5 ms after the start, or up to two and a half saves in a slow build
     // (sanitizers), so that they fall before, inside and after the first save.
     const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(save(toB));
+    const QByteArray bytesB = dataBytes();
     ASSERT_TRUE(save(toA));
+    const QByteArray bytesA = dataBytes();
     const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(
                              std::chrono::steady_clock::now() - started) /
                          2;
@@ -87,18 +109,24 @@ TEST_F(SaveKilled, LeavesTheOldOrTheNewListWhole)
     int unchanged = 0;
     int changed = 0;
     int strays = 0;
+    int rolledBack = 0; // kills that left a file holding neither list until it was read
     for (int run = 0; run < 200; ++run) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         // The child's first save always changes the file, so a kill after it shows.
-        if (child == 0)
+        if (child == 0) {
+            if (inPlace && !BecomeUnprivileged())
+                _exit(kChildUnavailable);
             SaveForever(folder(), holdsA ? toB : toA, holdsA ? toA : toB);
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
         ASSERT_EQ(kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process ended by itself in run " << run;
 
+        const QByteArray left = ReadBytes(dataPath());
+        rolledBack += left != bytesA && left != bytesB;
         XmlDocument doc;
         ASSERT_TRUE(doc.load(dataPath())) << "the data file does not parse after run " << run;
         MaterialTable table;
@@ -112,6 +140,7 @@ TEST_F(SaveKilled, LeavesTheOldOrTheNewListWhole)
         const bool nowA = table == a;
         ++(nowA == holdsA ? unchanged : changed);
         holdsA = nowA;
+        ASSERT_TRUE(journals().isEmpty()) << "run " << run;
     }
     // Otherwise the test proved nothing: some kills must come before the first save ends,
     // and some after.
@@ -120,9 +149,13 @@ TEST_F(SaveKilled, LeavesTheOldOrTheNewListWhole)
     EXPECT_LE(strays, 10);
     ASSERT_TRUE(save(holdsA ? toB : toA));
     EXPECT_TRUE(strayFiles().isEmpty()) << strayFiles().join(' ').toStdString();
-    RecordProperty(
-        "unchanged_changed_strays",
-        QStringLiteral("%1/%2/%3").arg(unchanged).arg(changed).arg(strays).toStdString());
+    RecordProperty("unchanged_changed_strays_rolledback", QStringLiteral("%1/%2/%3/%4")
+                                                              .arg(unchanged)
+                                                              .arg(changed)
+                                                              .arg(strays)
+                                                              .arg(rolledBack)
+                                                              .toStdString());
+    chmod(QFile::encodeName(folder()).constData(), 0700);
 }
 
 // A settings save killed before each file call it makes, one kill per run: the file holds
@@ -174,5 +207,95 @@ TEST_F(SaveKilled, ASettingsSaveLeavesBothOldOrBothNew)
     EXPECT_GT(unchanged, 0);
     EXPECT_GT(changed, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, SaveKilled, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "InPlace" : "Replaced"; });
+
+// A rewrite in place killed before each of its calls in turn (the journal's, the room
+// reserved, each piece written, the end cut, the flush, the journal's removal), by an
+// unprivileged user in a folder that refuses new files to it. The next read gives the old
+// or the new bytes exactly, and leaves no journal behind.
+struct Rewrite {
+    const char* name;
+    int before; // entries in the list before the save
+    int after;  // and after it
+};
+
+void PrintTo(const Rewrite& rewrite, std::ostream* os)
+{
+    *os << rewrite.name;
+}
+
+class InPlaceSaveKilled : public DataFileTest, public ::testing::WithParamInterface<Rewrite> {};
+
+TEST_P(InPlaceSaveKilled, AtEachCallLeavesTheOldOrTheNewBytes)
+{
+    // Lists of about 50 bytes an entry, so that the rewrite takes several 64 KiB pieces.
+    const MaterialTable after = Numbered("Dopo", GetParam().after);
+    install("three_entries.xml");
+    ASSERT_TRUE(save(Numbered("Prima", GetParam().before)));
+    const QByteArray oldBytes = dataBytes();
+    refuseNewFiles();
+    const auto saveKilledAt = [&](int call) {
+        return RunInChild(ChildSetup::Unprivileged, [&] {
+            if (call > 0)
+                KillAtCall(call);
+            QString reason;
+            const ListChanges change = ChangesTo(Numbered("Prima", GetParam().before), after);
+            return SetArrayNode(folder(), DataFileName(), change, "Config/Res", &reason)
+                       ? std::string()
+                       : "the save failed: " + reason.toStdString();
+        });
+    };
+    const ChildResult whole = saveKilledAt(0);
+    ASSERT_EQ(whole.failure, "");
+    const QByteArray newBytes = dataBytes();
+    ASSERT_NE(newBytes, oldBytes);
+
+    int kills = 0;
+    int old = 0;
+    int fresh = 0;
+    int damaged = 0;
+    int rolledBack = 0; // files that were neither before the read put the old bytes back
+    for (int call = 1;; ++call) {
+        WriteBytes(dataPath(), oldBytes);
+        const ChildResult result = saveKilledAt(call);
+        if (!result.killed) {
+            EXPECT_EQ(result.failure, "") << "a save to its end";
+            break;
+        }
+        ASSERT_LT(++kills, 200);
+        const QByteArray left = ReadBytes(dataPath());
+        rolledBack += left != oldBytes && left != newBytes;
+        QByteArray read;
+        try {
+            read = ReadRegularFile(dataPath(), MaxDataFileSize());
+        } catch (const Failure& failure) {
+            ADD_FAILURE() << "killed at call " << call << ": "
+                          << failure.description().toStdString();
+        }
+        ++(read == oldBytes ? old : read == newBytes ? fresh : damaged);
+        EXPECT_TRUE(read == oldBytes || read == newBytes) << "killed at call " << call;
+        EXPECT_EQ(ReadBytes(dataPath()), read) << "killed at call " << call;
+        EXPECT_TRUE(journals().isEmpty()) << "killed at call " << call;
+    }
+    EXPECT_EQ(damaged, 0);
+    // Otherwise the kills missed the rewrite itself.
+    EXPECT_GE(rolledBack, 3);
+    EXPECT_GT(fresh, 0);
+    RecordProperty("kills_old_new_damaged_rolledback", QStringLiteral("%1/%2/%3/%4/%5")
+                                                           .arg(kills)
+                                                           .arg(old)
+                                                           .arg(fresh)
+                                                           .arg(damaged)
+                                                           .arg(rolledBack)
+                                                           .toStdString());
+    chmod(QFile::encodeName(folder()).constData(), 0700);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, InPlaceSaveKilled,
+                         ::testing::Values(Rewrite{"Grows", 4000, 6000},
+                                           Rewrite{"Shrinks", 6000, 4000}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 #endif

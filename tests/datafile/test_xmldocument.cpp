@@ -433,17 +433,12 @@ TEST(XmlText, EscapesAmpersandAndAngleBracketsOnly)
 }
 
 // ---------------------------------------------------------------------------------
-// One size limit for reading and for writing
+// One size limit for reading and for writing (at its real size: test_sizelimit.cpp)
 
 class SizeLimit : public XmlDocumentSave {
 protected:
     void TearDown() override { SetMaxDataFileSizeForTest(0); }
 };
-
-TEST_F(SizeLimit, IsAtLeast256MiB)
-{
-    EXPECT_GE(MaxDataFileSize(), qint64(256) * 1024 * 1024);
-}
 
 TEST_F(SizeLimit, AFileOneByteOverItNeitherLoadsNorIsWritten)
 {

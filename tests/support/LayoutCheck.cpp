@@ -127,7 +127,8 @@ QStyleOptionButton ButtonOption(const QAbstractButton* button)
 QRect Ink(const QWidget* control, QStringList& faults)
 {
     const QString name = NameOf(control);
-    const QFontMetrics fm(control->font());
+    // The metrics the control is drawn with, on its own screen.
+    const QFontMetrics fm = control->fontMetrics();
     const QStyle* style = control->style();
 
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
@@ -156,7 +157,10 @@ QRect Ink(const QWidget* control, QStringList& faults)
     }
     if (const auto* frame = qobject_cast<const QGroupBox*>(control)) {
         const QRect title = FrameTitle(frame);
-        if (fm.horizontalAdvance(frame->title()) > title.width() || !frame->rect().contains(title))
+        // The style sizes the title's room from the text itself, so the room must lie in
+        // the frame and the text must fit between the room's start and the frame's end.
+        const int width = fm.size(Qt::TextShowMnemonic, frame->title()).width();
+        if (width > frame->width() - title.left() || !frame->rect().contains(title))
             faults << name + QStringLiteral(": title ") + Shown(title) +
                           QStringLiteral(" cut by the frame ") + Shown(frame->rect());
         return control->geometry();
