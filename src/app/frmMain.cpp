@@ -20,6 +20,7 @@
 #include "common/NumberConv.h"
 #include "common/Platform.h"
 #include "common/RegistryAccess.h"
+#include "common/widgets/AccessKeys.h"
 #include "common/widgets/Artwork.h"
 #include "common/widgets/Controls.h"
 #include "common/widgets/NumericField.h"
@@ -62,6 +63,29 @@ constexpr WindowDesign kDesign{
 const QString kWindowName = QStringLiteral("frmMain");
 const QString kMissingResistance = QStringLiteral("Inserire o calcolare la resistenza del filo");
 const QString kMissingPower = QStringLiteral("Inserire la potenza desiderata");
+
+// Why a calculation gave no result, one message per cause.
+QString SupplyMessage(const std::exception& e)
+{
+    const auto* refused = dynamic_cast<const SupplyFailure*>(&e);
+    if (refused == nullptr)
+        return QStringLiteral("Calcolo non riuscito:\r") + DescribeException(e);
+    switch (refused->fault()) {
+    case SupplyFault::ResistanceNotANumber:
+        return QStringLiteral("La resistenza inserita non è un numero");
+    case SupplyFault::PowerNotANumber:
+        return QStringLiteral("La potenza inserita non è un numero");
+    case SupplyFault::ResistanceNotPositive:
+        return QStringLiteral("La resistenza deve essere maggiore di zero");
+    case SupplyFault::PowerNegative:
+        return QStringLiteral("La potenza non può essere negativa");
+    case SupplyFault::TooLarge:
+        return QStringLiteral("Valori troppo grandi per il calcolo");
+    case SupplyFault::Places:
+        return QStringLiteral("Numero di decimali non valido: correggerlo in Configurazione");
+    }
+    return DescribeException(e);
+}
 
 // A result field is disabled only so that nobody types into it: its number is the
 // answer the user came for, so it keeps the normal text colour instead of the faint
@@ -206,13 +230,16 @@ frmMain::~frmMain() = default;
 void frmMain::CreateMenu()
 {
     QMenuBar* bar = menuBar();
+    // Alt+F, Alt+T and Alt+A open the three entries; their letters are underlined only
+    // while Alt is held, so the captions read "File", "Tools" and "About".
+    UnderlineAccessKeysWhileAltHeld(bar);
 
-    ui_->mnuFile = bar->addMenu(QStringLiteral("File"));
+    ui_->mnuFile = bar->addMenu(QStringLiteral("&File"));
     ui_->mnuFile->setObjectName(QStringLiteral("mnuFile"));
     ui_->mnuExit = MakeEntry("mnuExit", QStringLiteral("Exit"), ui_->mnuFile);
     ui_->mnuFile->addAction(ui_->mnuExit);
 
-    ui_->mnuTools = bar->addMenu(QStringLiteral("Tools"));
+    ui_->mnuTools = bar->addMenu(QStringLiteral("&Tools"));
     ui_->mnuTools->setObjectName(QStringLiteral("mnuTools"));
     ui_->mnuCalcR = MakeEntry("mnuCalcR", QStringLiteral("Calcola Resistenza"), ui_->mnuTools);
     ui_->mnuCgf = MakeEntry("mnuCgf", QStringLiteral("Configurazione"), ui_->mnuTools);
@@ -223,7 +250,7 @@ void frmMain::CreateMenu()
     ui_->mnuTools->addAction(ui_->mnuDimensionamento);
 
     // A top-level entry without sub-entries: choosing it opens the window at once.
-    ui_->mnuAbout = MakeEntry("mnuAbout", QStringLiteral("About"), bar);
+    ui_->mnuAbout = MakeEntry("mnuAbout", QStringLiteral("&About"), bar);
     bar->addAction(ui_->mnuAbout);
 }
 
@@ -286,14 +313,17 @@ void frmMain::cmdCalc_Click()
             Platform().MsgBox(kMissingPower, kMsgMissingInput);
             return;
         }
-        const double r = TextToDouble(ui_->txtRMis->text());
-        const double p = TextToDouble(ui_->txtP->text());
-        // The voltage is on show before the current is worked out: a failure there
-        // (a zero resistance) leaves the voltage standing.
-        ui_->txtVTrasf->setText(DoubleToText(SupplyVoltage(r, p, App().lDec)));
-        ui_->txtITrasf->setText(DoubleToText(SupplyCurrent(r, p, App().lDec)));
+        const double r = FieldValue(ui_->txtRMis, handedOhms_, SupplyFault::ResistanceNotANumber);
+        const double p = FieldValue(ui_->txtP, handedWatts_, SupplyFault::PowerNotANumber);
+        const BowSupply supply = Supply(r, p, App().lDec);
+        SetResultText(ui_->txtVTrasf, DoubleToText(supply.volts));
+        SetResultText(ui_->txtITrasf, DoubleToText(supply.amperes));
     } catch (const std::exception& e) {
+        // No figure of an earlier case may stand beside a failed one as if it were the answer.
+        ui_->txtVTrasf->clear();
+        ui_->txtITrasf->clear();
         ReportFailure(QStringLiteral("cmdCalc_Click"), kWindowName, DescribeException(e));
+        Platform().MsgBox(SupplyMessage(e), kMsgMissingInput);
     }
 }
 
@@ -329,9 +359,18 @@ void frmMain::mnuAbout_Click()
     WidgetPlatform().ShowModal(about);
 }
 
+double frmMain::FieldValue(const QLineEdit* box, const std::optional<HandedValue>& handed,
+                           SupplyFault notANumber)
+{
+    if (handed && box->text() == handed->shown)
+        return handed->value;
+    return SupplyInput(box->text(), notANumber);
+}
+
 void frmMain::SetR(double tmpR)
 {
-    ui_->txtRMis->setText(DoubleToText(tmpR));
+    SetResultText(ui_->txtRMis, DoubleToText(tmpR));
+    handedOhms_.reset();
     ui_->txtVTrasf->setText(QString());
     ui_->txtITrasf->setText(QString());
 }
@@ -344,8 +383,14 @@ void frmMain::SetCfg(std::int32_t lDec, bool bLog)
 
 void frmMain::UseSupply(double ohms, double watts)
 {
-    ui_->txtRMis->setText(DoubleToText(ohms));
-    ui_->txtP->setText(DoubleToText(watts));
+    // The fields show the values as SetR would; the calculation takes every digit, so
+    // that its figures are the ones the other window showed.
+    const QString shownOhms = DoubleToText(RoundHalfEven(ohms, App().lDec));
+    const QString shownWatts = DoubleToText(RoundHalfEven(watts, App().lDec));
+    SetResultText(ui_->txtRMis, shownOhms);
+    SetResultText(ui_->txtP, shownWatts);
+    handedOhms_ = HandedValue{shownOhms, ohms};
+    handedWatts_ = HandedValue{shownWatts, watts};
     cmdCalc_Click();
 }
 

@@ -2,9 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include <QMainWindow>
+#include <QString>
 
+class QLineEdit;
+
+#include "calc/BowSupply.h"
 #include "calc/MaterialBook.h"
 #include "common/widgets/FormDialog.h"
 #include "common/widgets/HandOver.h"
@@ -31,8 +36,9 @@ public:
     // calculation.
     void SetCfg(std::int32_t lDec, bool bLog) override;
 
-    // Another window (wire sizing) hands over a resistance and a power: both go into
-    // their fields and the calculation runs as if Calc. had been pressed.
+    // Another window (wire sizing) hands over a resistance and a power, unrounded: both
+    // go into their fields rounded to lDec places, and the calculation runs as if Calc.
+    // had been pressed, on the unrounded values for as long as the fields are not edited.
     void UseSupply(double ohms, double watts) override;
 
     // Handlers.
@@ -61,12 +67,26 @@ public:
 private:
     struct Ui;
 
+    // A value handed over with more digits than the text its field shows for it.
+    struct HandedValue {
+        QString shown;
+        double value;
+    };
+
     void CreateMenu();
     void ConnectHandlers();
+    // The number a field stands for: the value handed over behind its text while the
+    // field still shows that text, otherwise the text converted.
+    static double FieldValue(const QLineEdit* box, const std::optional<HandedValue>& handed,
+                             SupplyFault notANumber);
 
     std::unique_ptr<Ui> ui_;
     std::unique_ptr<TwipLayout> layout_;
     double layoutFactor_ = 1.0;
+    // The unrounded values UseSupply handed over, standing behind the rounded texts of
+    // txtRMis and txtP for as long as the field still shows that text.
+    std::optional<HandedValue> handedOhms_;
+    std::optional<HandedValue> handedWatts_;
     MaterialBook materials_;
     SizingMemory lastSizing_;
 };

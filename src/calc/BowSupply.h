@@ -7,6 +7,10 @@
 
 #include <cstdint>
 
+#include <QString>
+
+#include "common/Failure.h"
+
 namespace sverzo {
 
 // Both figures of the bow supply, each rounded to the places asked for.
@@ -24,7 +28,35 @@ double SupplyVoltage(double ohms, double watts, std::int32_t places);
 // `places`.
 double SupplyCurrent(double ohms, double watts, std::int32_t places);
 
-// Voltage, then current; throws at the first of the two that fails.
+// Why a bow supply cannot be worked out; the main window tells the user each one.
+enum class SupplyFault {
+    ResistanceNotANumber,
+    PowerNotANumber,
+    ResistanceNotPositive, // zero, -0 or below
+    PowerNegative,
+    TooLarge, // a number or a result beyond the double range
+    Places,   // a negative number of decimals
+};
+
+// A bow supply that cannot be worked out: the fault, and the description for the log.
+class SupplyFailure : public Failure {
+public:
+    SupplyFailure(SupplyFault fault, const QString& description)
+        : Failure(description), fault_(fault)
+    {
+    }
+    SupplyFault fault() const noexcept { return fault_; }
+
+private:
+    SupplyFault fault_;
+};
+
+// A field's text as a number by the user's notation. Throws SupplyFailure: `notANumber`
+// when the text is none, TooLarge when it lies beyond the double range.
+double SupplyInput(const QString& text, SupplyFault notANumber);
+
+// Voltage and current for a resistance above zero and a power of zero or more. Throws
+// SupplyFailure for any other input, an overflow or a negative `places`.
 BowSupply Supply(double ohms, double watts, std::int32_t places);
 
 } // namespace sverzo

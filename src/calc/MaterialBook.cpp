@@ -88,7 +88,7 @@ void MaterialBook::Delete(int position)
     bChanged = true;
 }
 
-MaterialBook::NameVerdict MaterialBook::JudgeName(const QString& name)
+MaterialBook::NameVerdict MaterialBook::JudgeName(const QString& name) const
 {
     if (name.isEmpty())
         return NameVerdict::Empty;
@@ -98,6 +98,10 @@ MaterialBook::NameVerdict MaterialBook::JudgeName(const QString& name)
     // Refused now rather than at the save, where it would sink every other change.
     if (!IsValidElementName(name) || !FitsLatin1(name))
         return NameVerdict::NotStorable;
+    for (const MaterialRow& row : aMaterials) {
+        if (row.name == name)
+            return NameVerdict::Duplicate;
+    }
     return NameVerdict::Accepted;
 }
 

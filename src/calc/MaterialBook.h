@@ -42,10 +42,12 @@ public:
         Empty,       // nothing typed, or the box was cancelled: the addition stops
         Number,      // it would be read as a number: ask again
         NotStorable, // the data file cannot hold it as an element name: ask again
+        Duplicate,   // the table holds a material of that very name: ask again
         Accepted,
     };
-    // Judges a name exactly as typed (spaces included).
-    static NameVerdict JudgeName(const QString& name);
+    // Judges a name exactly as typed (spaces included), against the table's names too:
+    // the file keeps one entry per name, so a second one would be lost at the save.
+    NameVerdict JudgeName(const QString& name) const;
 
     // Appends a material with the resistivity text as typed. Throws Failure when the
     // table is not usable; the table and the flag are then unchanged.

@@ -8,16 +8,27 @@ namespace sverzo {
 
 namespace {
 
-// Runs one step; any failure inside it leaves carrying the step's number.
-template <typename F> double AtStep(int step, F&& work)
+// Runs one step; any failure inside it leaves carrying the step's number and the input
+// to blame, except a number beyond the double range, which is too large whatever it was.
+template <typename F> double AtStep(int step, WireFault fault, F&& work)
 {
     try {
         return work();
     } catch (const StepFailure&) {
         throw;
+    } catch (const OutOfRange& e) {
+        throw StepFailure(e.description(), step, WireFault::TooLarge);
     } catch (const std::exception& e) {
-        throw StepFailure(DescribeException(e), step);
+        throw StepFailure(DescribeException(e), step, fault);
     }
+}
+
+// The value, unless it is below zero (-0 passes: it is no length and no resistivity).
+double NotNegative(double value, const QString& what)
+{
+    if (value < 0.0)
+        throw Failure(what + QStringLiteral(" negativa: ") + DoubleToText(value));
+    return value;
 }
 
 double ListedResistivity(const WireInputs& in)
@@ -25,7 +36,8 @@ double ListedResistivity(const WireInputs& in)
     const auto row = static_cast<std::size_t>(in.selected);
     if (in.aMaterials == nullptr || row >= in.aMaterials->size())
         throw Failure(QStringLiteral("nessun materiale alla posizione ") + IntToText(in.selected));
-    return TextToDouble((*in.aMaterials)[row].resistivity);
+    return NotNegative(TextToDouble((*in.aMaterials)[row].resistivity),
+                       QStringLiteral("resistività"));
 }
 
 } // namespace
@@ -49,23 +61,37 @@ WireOutcome EvaluateWire(const WireInputs& in, std::int32_t places)
     if (in.fromList) {
         if (in.selected < 0)
             return {WireMissing::Material};
-        rho = AtStep(kWireStepListed, [&] { return ListedResistivity(in); });
+        rho = AtStep(kWireStepListed, WireFault::ListedResistivity,
+                     [&] { return ListedResistivity(in); });
     } else {
         if (in.typedResistivity.isEmpty())
             return {WireMissing::Resistivity};
-        rho = AtStep(kWireStepTyped, [&] { return TextToDouble(in.typedResistivity); });
+        rho = AtStep(kWireStepTyped, WireFault::Resistivity, [&] {
+            return NotNegative(TextToDouble(in.typedResistivity), QStringLiteral("resistività"));
+        });
     }
     if (in.length.isEmpty())
         return {WireMissing::Length};
     if (in.diameter.isEmpty())
         return {WireMissing::Diameter};
 
-    const double section =
-        AtStep(kWireStepSection, [&] { return WireSection(TextToDouble(in.diameter)); });
-    const double ohms = AtStep(kWireStepResistance, [&] {
-        return RoundHalfEven(WireResistance(rho, TextToDouble(in.length), section), places);
+    const double section = AtStep(kWireStepSection, WireFault::Diameter, [&] {
+        const double diameter = TextToDouble(in.diameter);
+        if (diameter < 0.0)
+            throw Failure(QStringLiteral("diametro negativo: ") + DoubleToText(diameter));
+        return WireSection(diameter);
     });
-    return {WireMissing::None, ohms};
+    // The length, the resistance and its rounding are one step, as the log numbers them.
+    const double length = AtStep(kWireStepResistance, WireFault::Length, [&] {
+        return NotNegative(TextToDouble(in.length), QStringLiteral("lunghezza"));
+    });
+    // A zero section (a zero diameter, or one too small to square) is the diameter's fault.
+    const double ohms =
+        AtStep(kWireStepResistance, section == 0.0 ? WireFault::Diameter : WireFault::TooLarge,
+               [&] { return WireResistance(rho, length, section); });
+    const double rounded =
+        AtStep(kWireStepResistance, WireFault::Places, [&] { return RoundHalfEven(ohms, places); });
+    return {WireMissing::None, rounded};
 }
 
 } // namespace sverzo

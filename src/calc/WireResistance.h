@@ -57,21 +57,38 @@ enum WireStep : int {
     kWireStepHandOver = 6,
 };
 
-// A failure of the calculation, with the step it came at.
+// The input a calculation cannot use; the window tells the user which.
+enum class WireFault {
+    Resistivity,       // the typed one: no number, or negative
+    ListedResistivity, // the chosen material's: no number, negative, or no such row
+    Length,            // no number, or negative
+    Diameter,          // no number, negative, or so small that the section is zero
+    TooLarge,          // a number or a result beyond the double range
+    Places,            // a negative number of decimals
+};
+
+// A failure of the calculation, with the step it came at and the input to blame.
 class StepFailure : public Failure {
 public:
-    StepFailure(const QString& description, int step) : Failure(description), step_(step) {}
+    StepFailure(const QString& description, int step, WireFault fault)
+        : Failure(description), step_(step), fault_(fault)
+    {
+    }
     int step() const noexcept { return step_; }
+    WireFault fault() const noexcept { return fault_; }
 
 private:
     int step_;
+    WireFault fault_;
 };
 
 // Checks the inputs in the window's order (resistivity or material, length, diameter),
 // converts them by the user's notation and computes R rounded to `places`. A missing
 // input comes back as `missing`; every other fault throws StepFailure. The typed or
 // listed resistivity is converted before the length is looked at, as the window has
-// always done, so a bad resistivity fails even when the length is still empty.
+// always done, so a bad resistivity fails even when the length is still empty. A
+// negative resistivity, length or diameter is refused: no wire has one, and the figure
+// would be another wire's. A zero length or resistivity gives R = 0.
 WireOutcome EvaluateWire(const WireInputs& inputs, std::int32_t places);
 
 } // namespace sverzo

@@ -23,6 +23,13 @@ private:
     QString description_;
 };
 
+// A number beyond what a double carries: a text out of the double range, or an
+// arithmetic result that overflows. A window tells the user "too large" for it.
+class OutOfRange : public Failure {
+public:
+    using Failure::Failure;
+};
+
 // The description of any exception, for the log.
 inline QString DescribeException(const std::exception& e)
 {

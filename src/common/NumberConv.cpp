@@ -30,7 +30,7 @@ constexpr std::size_t kFixedBufferSize = 1 + 309 + 1 + kPlacesBeyondAnyDouble + 
 
 [[noreturn]] void FailRange(const QString& text)
 {
-    throw Failure(QStringLiteral("Valore fuori intervallo: '%1'").arg(text));
+    throw OutOfRange(QStringLiteral("Valore fuori intervallo: '%1'").arg(text));
 }
 
 // Only the ASCII digits: QChar::isDigit would also let other scripts' digits in,
@@ -280,7 +280,7 @@ double CheckedMul(double a, double b)
     if (std::isnan(r))
         throw Failure(QStringLiteral("Operazione non valida"));
     if (std::isinf(r))
-        throw Failure(QStringLiteral("Overflow"));
+        throw OutOfRange(QStringLiteral("Overflow"));
     return r;
 }
 
@@ -294,7 +294,7 @@ double CheckedDiv(double a, double b)
     if (std::isnan(r))
         throw Failure(QStringLiteral("Operazione non valida"));
     if (std::isinf(r))
-        throw Failure(QStringLiteral("Overflow"));
+        throw OutOfRange(QStringLiteral("Overflow"));
     return r;
 }
 

@@ -39,6 +39,10 @@ constexpr WindowDesign kDesign{"frmCfg",           "Configurazione",          Bo
                                EscapeKey::Ignored, Placement::CentredOnOwner, {2100, 1440, kRows}};
 
 const QString kSaveFailed = QStringLiteral("Impossibile salvare la configurazione.");
+const QString kBadDecimals = QStringLiteral("Inserire un numero di decimali da 0 a 10");
+
+// The most decimals the arrows reach; OK takes no count the arrows could not give.
+constexpr std::int32_t kMostDecimals = 10;
 
 // Lets only a signed 32-bit integer in: an optional leading minus and ASCII digits,
 // within range. An empty text or a lone minus is a text on its way to a number. So
@@ -160,11 +164,11 @@ void frmCfg::ud_UpClick()
 
 void frmCfg::cmdOk_Click()
 {
-    // A text that is no 32-bit integer would reach the data file before anything could
-    // refuse it, and start-up would then read 0 decimals: refuse it before any write.
+    // Refused before any write: a text that is no integer would be read back as 0
+    // decimals at the next start, a negative count would leave every result blank.
     const std::optional<std::int32_t> decimals = Decimals();
-    if (!decimals) {
-        Platform().Beep();
+    if (!decimals || *decimals < 0 || *decimals > kMostDecimals) {
+        Platform().MsgBox(kBadDecimals, kMsgMissingInput);
         ui_->txtDec->setFocus();
         ui_->txtDec->selectAll();
         return;

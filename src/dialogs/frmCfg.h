@@ -10,9 +10,10 @@
 
 namespace sverzo {
 
-// The settings window: the decimals of every result and the logging switch. OK stores
-// both in the data file (telling the user when it cannot) and hands them to the
-// receiver; Cancel (Enter too) and the close box change nothing; Escape does nothing.
+// The settings window: the decimals of every result and the logging switch. OK refuses
+// decimals outside 0 to 10 with a message, otherwise stores both in the data file
+// (telling the user when it cannot) and hands them to the receiver; Cancel (Enter too)
+// and the close box change nothing; Escape does nothing.
 class frmCfg : public FormDialog {
     Q_OBJECT
 

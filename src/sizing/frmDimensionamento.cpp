@@ -377,8 +377,8 @@ void frmDimensionamento::ShowResult(const WireCase& wire, const SizingResult& re
 {
     // Everything is worked out before anything is shown, so a failure changes nothing.
     const TransformerChoice transformer = ChooseTransformer(result.voltage, result.current);
-    const double resistance = RoundHalfEven(result.hotResistance, App().lDec);
-    const double power = RoundHalfEven(result.power, App().lDec);
+    const QString resistance = Shown(result.hotResistance);
+    const QString power = Shown(result.power);
     const QString current = Shown(result.current);
     const QString voltage = Shown(result.voltage);
     const QString perCm = Shown(result.powerPerCm);
@@ -386,25 +386,26 @@ void frmDimensionamento::ShowResult(const WireCase& wire, const SizingResult& re
     std::vector<CurvePoint> curve = HeatingCurve(wire, kCurvePoints);
     std::vector<CurvePoint> draught = HeatingCurve(wire, kCurvePoints, kLightDraught);
 
-    ui_->txtCorrente->setText(current);
-    ui_->txtResCaldo->setText(DoubleToText(resistance));
-    ui_->txtTensione->setText(voltage);
-    ui_->txtPotenza->setText(DoubleToText(power));
-    ui_->txtPotCm->setText(perCm);
-    ui_->txtTrasf->setText(TransformerText(transformer));
+    SetResultText(ui_->txtCorrente, current);
+    SetResultText(ui_->txtResCaldo, resistance);
+    SetResultText(ui_->txtTensione, voltage);
+    SetResultText(ui_->txtPotenza, power);
+    SetResultText(ui_->txtPotCm, perCm);
+    SetResultText(ui_->txtTrasf, TransformerText(transformer));
     ui_->lblAvviso->setText(warnings);
     ui_->picGrafico->SetCurve(std::move(curve), {result.current, wire.wireCelsius},
                               std::move(draught), kLightDraught, result.draughtCurrent);
-    shownResistance_ = resistance;
-    shownPower_ = power;
+    // Unrounded: the main window's voltage and current then come out as shown here.
+    handedResistance_ = result.hotResistance;
+    handedPower_ = result.power;
     ui_->cmdUsa->setEnabled(true);
 }
 
 void frmDimensionamento::cmdUsa_Click()
 {
-    if (!shownResistance_ || !shownPower_)
+    if (!handedResistance_ || !handedPower_)
         return;
-    receiver_.UseSupply(*shownResistance_, *shownPower_);
+    receiver_.UseSupply(*handedResistance_, *handedPower_);
     accept();
 }
 

@@ -26,7 +26,8 @@ class frmDimensionamento : public FormDialog {
 
 public:
     // Builds the window and its controls over the owner, opening on the last case of
-    // `memory` when it has one; "Usa" hands the hot resistance and the power to `receiver`.
+    // `memory` when it has one; "Usa" hands the hot resistance and the power, unrounded,
+    // to `receiver`.
     frmDimensionamento(SupplyReceiver& receiver, SizingMemory& memory, QWidget* owner);
     ~frmDimensionamento() override;
 
@@ -50,9 +51,9 @@ private:
     SupplyReceiver& receiver_;
     SizingMemory& memory_;
     std::unique_ptr<Ui> ui_;
-    // The figures on show, rounded as shown, for "Usa".
-    std::optional<double> shownResistance_;
-    std::optional<double> shownPower_;
+    // The hot resistance and the power on show, unrounded, for "Usa".
+    std::optional<double> handedResistance_;
+    std::optional<double> handedPower_;
 };
 
 } // namespace sverzo

@@ -70,6 +70,18 @@ const QString kMissingResistivity = QStringLiteral("Attenzione, resistività fil
 const QString kMissingMaterial = QStringLiteral("Attenzione, materiale filo non selezionato.");
 const QString kMissingLength = QStringLiteral("Attenzione, lunghezza filo non inserita.");
 const QString kMissingDiameter = QStringLiteral("Attenzione, sezione filo non inserita.");
+const QString kBadResistivity =
+    QStringLiteral("Attenzione, resistività filo non valida: inserire un numero non negativo.");
+const QString kBadListedResistivity =
+    QStringLiteral("Attenzione, la resistività del materiale scelto non è un numero non negativo.");
+const QString kBadLength =
+    QStringLiteral("Attenzione, lunghezza filo non valida: inserire un numero non negativo.");
+const QString kBadDiameter =
+    QStringLiteral("Attenzione, diametro filo non valido: inserire un numero maggiore di zero.");
+const QString kTooLarge = QStringLiteral("Attenzione, valori troppo grandi per il calcolo.");
+const QString kBadPlaces =
+    QStringLiteral("Attenzione, numero di decimali non valido: correggerlo in Configurazione.");
+const QString kCalcFailed = QStringLiteral("Attenzione, calcolo non riuscito:\r");
 const QString kAskSave =
     QStringLiteral("Sono stati effettuati dei cambiamenti nei materiali\rSalvare?");
 const QString kTitleAttention = QStringLiteral("Attenzione");
@@ -85,6 +97,10 @@ const QString kTitleNewMaterial = QStringLiteral("Nuovo Materiale");
 const QString kNoName =
     QStringLiteral("Nome materiale non inserito,\ril materiale non verrà inserito nella lista");
 const QString kBadName = QStringLiteral("Il nome del materiale non può essere, reinserire");
+const QString kDuplicateName =
+    QStringLiteral("Un materiale con questo nome è già nell'elenco, reinserire");
+const QString kListNotRead = QStringLiteral(
+    "Impossibile aggiungere il materiale: l'elenco dei materiali non è stato letto dal file.");
 
 constexpr int kMsgConfirm = kMsgYesNo | kMsgInformation; // 68
 
@@ -343,12 +359,48 @@ void frmResistivita::cmdCalc_Click()
     } catch (const StepFailure& e) {
         ReportFailure(QStringLiteral("cmdCalc_Click"), kWindowName,
                       e.description() + QStringLiteral(" Pos: ") + IntToText(e.step()));
+        // The window stays open on the input to correct; the main window keeps its value.
+        TellWrongInput(e.fault());
+        return;
     } catch (const std::exception& e) {
         ReportFailure(QStringLiteral("cmdCalc_Click"), kWindowName,
                       DescribeException(e) + QStringLiteral(" Pos: ") + IntToText(step));
+        Platform().MsgBox(kCalcFailed + DescribeException(e), kMsgMissingInput);
+        return;
     }
-    // Whether it succeeded or failed, a calculation that ran ends the window.
     close();
+}
+
+void frmResistivita::TellWrongInput(WireFault fault)
+{
+    QLineEdit* field = nullptr;
+    QString message;
+    switch (fault) {
+    case WireFault::Resistivity:
+        message = kBadResistivity;
+        field = ui_->txtResistivita;
+        break;
+    case WireFault::ListedResistivity:
+        message = kBadListedResistivity;
+        break;
+    case WireFault::Length:
+        message = kBadLength;
+        field = ui_->txtLunghezza;
+        break;
+    case WireFault::Diameter:
+        message = kBadDiameter;
+        field = ui_->txtDiametro;
+        break;
+    case WireFault::TooLarge:
+        message = kTooLarge;
+        break;
+    case WireFault::Places:
+        message = kBadPlaces;
+        break;
+    }
+    Platform().MsgBox(message, kMsgMissingInput);
+    if (field != nullptr)
+        SelectText(field);
 }
 
 void frmResistivita::cmdExit_Click()
@@ -386,13 +438,16 @@ QString frmResistivita::AskName()
 {
     for (;;) {
         const QString name = Platform().InputBox(kAskName, kTitleNewMaterial);
-        switch (MaterialBook::JudgeName(name)) {
+        switch (materials_.JudgeName(name)) {
         case MaterialBook::NameVerdict::Empty:
             Platform().MsgBox(kNoName, kMsgOkOnly);
             return {};
         case MaterialBook::NameVerdict::Number:
         case MaterialBook::NameVerdict::NotStorable:
             Platform().MsgBox(kBadName, kMsgOkOnly);
+            break;
+        case MaterialBook::NameVerdict::Duplicate:
+            Platform().MsgBox(kDuplicateName, kMsgOkOnly);
             break;
         case MaterialBook::NameVerdict::Accepted:
             return name;
@@ -406,6 +461,14 @@ void frmResistivita::AddMaterial()
     if (resistivity.isEmpty()) {
         Platform().MsgBox(kMissingNewResistivity, kMsgMissingInput, kTitleMissingData);
         return;
+    }
+    // A list that could not be read has nothing to add to: the user learns it before
+    // typing a name, and the handler's log line follows.
+    try {
+        MaterialBook::RequireUsable(materials_.aMaterials);
+    } catch (const std::exception& e) {
+        Platform().MsgBox(kListNotRead, kMsgExclamation, kTitleAttention);
+        throw;
     }
     const QString name = AskName();
     if (name.isEmpty())

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "calc/MaterialBook.h"
+#include "calc/WireResistance.h"
 #include "common/widgets/FormDialog.h"
 #include "common/widgets/HandOver.h"
 
@@ -59,6 +60,8 @@ private:
     void AddMaterial();
     // Asks for a new material's name until one is accepted; empty when none was given.
     QString AskName();
+    // Says which input the calculation could not use, and selects it for correcting.
+    void TellWrongInput(WireFault fault);
 
     MaterialBook& materials_;
     ResistanceReceiver& receiver_;

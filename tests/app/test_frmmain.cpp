@@ -4,6 +4,7 @@
 
 #include "Controls.h"
 #include "LayoutCheck.h"
+#include "ResultView.h"
 #include "ScreenFit.h"
 #include "UserInput.h"
 #include "WindowFixture.h"
@@ -444,38 +445,39 @@ private slots:
         QVERIFY(f_->LogLines().isEmpty());
     }
 
+    // Every failed calculation empties both results (an old figure would be read as the
+    // answer), says why in a warning and writes its log line.
     void calculationFailure_data()
     {
         QTest::addColumn<int>("places");
         QTest::addColumn<QString>("r");
         QTest::addColumn<QString>("p");
-        QTest::addColumn<QString>("v");
-        QTest::addColumn<QString>("i");
-        QTest::newRow("resistance 0: voltage shown, current kept") << 2 << "0"
-                                                                   << "100"
-                                                                   << "0" << kOld;
-        QTest::newRow("resistance -0: voltage shown, current kept") << 2 << "-0"
-                                                                    << "100"
-                                                                    << "0" << kOld;
-        QTest::newRow("negative resistance: nothing changes") << 2 << "-4"
-                                                              << "100" << kOld << kOld;
-        QTest::newRow("negative power: nothing changes") << 2 << "4"
-                                                         << "-100" << kOld << kOld;
-        QTest::newRow("product overflows") << 2 << "1E200"
-                                           << "1E200" << kOld << kOld;
-        QTest::newRow("quotient overflows: voltage shown") << 2 << "1E-300"
-                                                           << "1E300"
-                                                           << "1" << kOld;
-        QTest::newRow("negative places") << -1 << "4"
-                                         << "100" << kOld << kOld;
-        QTest::newRow("resistance not a number") << 2 << "4a"
-                                                 << "100" << kOld << kOld;
-        QTest::newRow("power not a number") << 2 << "4"
-                                            << "1-0" << kOld << kOld;
-        QTest::newRow("a space is not empty, nor a number") << 2 << " "
-                                                            << "100" << kOld << kOld;
-        QTest::newRow("lone separator") << 2 << "."
-                                        << "100" << kOld << kOld;
+        QTest::addColumn<QString>("message");
+        const QString notPositive = QStringLiteral("La resistenza deve essere maggiore di zero");
+        const QString negativePower = QStringLiteral("La potenza non può essere negativa");
+        const QString tooLarge = QStringLiteral("Valori troppo grandi per il calcolo");
+        const QString rNotANumber = QStringLiteral("La resistenza inserita non è un numero");
+        const QString pNotANumber = QStringLiteral("La potenza inserita non è un numero");
+        const QString places =
+            QStringLiteral("Numero di decimali non valido: correggerlo in Configurazione");
+        // clang-format off
+        QTest::newRow("resistance 0") << 2 << "0" << "100" << notPositive;
+        QTest::newRow("resistance -0") << 2 << "-0" << "100" << notPositive;
+        QTest::newRow("negative resistance") << 2 << "-4" << "100" << notPositive;
+        // sqrt(-10 * -40) = 20 and sqrt(-40 / -10) = 2 would look like an answer.
+        QTest::newRow("both negative") << 2 << "-10" << "-40" << notPositive;
+        QTest::newRow("negative power") << 2 << "4" << "-100" << negativePower;
+        QTest::newRow("product overflows") << 2 << "1E200" << "1E200" << tooLarge;
+        QTest::newRow("quotient overflows") << 2 << "1E-300" << "1E300" << tooLarge;
+        QTest::newRow("resistance beyond a double") << 2 << "1E400" << "100" << tooLarge;
+        QTest::newRow("power beyond a double") << 2 << "4" << "-1E400" << tooLarge;
+        QTest::newRow("negative places") << -1 << "4" << "100" << places;
+        QTest::newRow("resistance not a number") << 2 << "4a" << "100" << rNotANumber;
+        QTest::newRow("power not a number") << 2 << "4" << "1-0" << pNotANumber;
+        QTest::newRow("a space is not empty, nor a number") << 2 << " " << "100" << rNotANumber;
+        QTest::newRow("lone separator") << 2 << "." << "100" << rNotANumber;
+        QTest::newRow("both not numbers: the resistance first") << 2 << "-" << "-" << rNotANumber;
+        // clang-format on
     }
 
     void calculationFailure()
@@ -483,17 +485,22 @@ private slots:
         QFETCH(int, places);
         QFETCH(QString, r);
         QFETCH(QString, p);
-        QFETCH(QString, v);
-        QFETCH(QString, i);
+        QFETCH(QString, message);
         WriteDataFile(QStringLiteral("True"), QStringLiteral("2"));
         Start();
         App().lDec = places;
         ui().txtVTrasf->setText(kOld);
         ui().txtITrasf->setText(kOld);
         Calculate(r, p);
-        QCOMPARE(ui().txtVTrasf->text(), v);
-        QCOMPARE(ui().txtITrasf->text(), i);
-        QVERIFY(f_->fake.msgBoxes.empty());
+        QCOMPARE(ui().txtVTrasf->text(), QString());
+        QCOMPARE(ui().txtITrasf->text(), QString());
+        QCOMPARE(f_->fake.msgBoxes.size(), std::size_t(1));
+        QCOMPARE(f_->fake.msgBoxes[0].prompt, message);
+        QCOMPARE(f_->fake.msgBoxes[0].style, 80);
+        QCOMPARE(f_->fake.msgBoxes[0].title, QString());
+        // The fields keep what the user typed, to be corrected.
+        QCOMPARE(ui().txtRMis->text(), r);
+        QCOMPARE(ui().txtP->text(), p);
         const QStringList lines = f_->LogLines();
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines[0].startsWith(kLogPrefixCalc), qPrintable(lines[0]));
@@ -505,10 +512,21 @@ private slots:
         WriteDataFile(QStringLiteral("False"), QStringLiteral("2"));
         Start();
         Calculate(QStringLiteral("0"), QStringLiteral("100"));
-        QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("0"));
+        QCOMPARE(ui().txtVTrasf->text(), QString());
         Calculate(QStringLiteral("1E200"), QStringLiteral("1E200"));
         QVERIFY(!QFile::exists(f_->logConfig.basePath + QStringLiteral(".log")));
-        QVERIFY(f_->fake.msgBoxes.empty());
+        QCOMPARE(f_->fake.msgBoxes.size(), std::size_t(2));
+    }
+
+    // After a failure the next good case shows both figures again.
+    void aGoodCaseAfterAFailureShowsBothFigures()
+    {
+        Start();
+        Calculate(QStringLiteral("0"), QStringLiteral("100"));
+        Calculate(QStringLiteral("4"), QStringLiteral("100"));
+        QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("20"));
+        QCOMPARE(ui().txtITrasf->text(), QStringLiteral("5"));
+        QCOMPARE(f_->fake.msgBoxes.size(), std::size_t(1));
     }
 
     // ---- values handed back by the other windows ----------------------------------
@@ -566,10 +584,11 @@ private slots:
                                    << "62.5"
                                    << "12.5"
                                    << "5" << 0;
-        // A zero resistance fails at the current, as the Calc. button does.
+        // A zero resistance is refused as the Calc. button refuses it: no result, a warning.
         QTest::newRow("zero resistance") << 0.0 << 100.0 << "0"
                                          << "100"
-                                         << "0" << kOld << 1;
+                                         << ""
+                                         << "" << 1;
     }
 
     void useSupplyFillsTheFieldsAndCalculates()
@@ -592,7 +611,62 @@ private slots:
         QCOMPARE(ui().txtVTrasf->text(), v);
         QCOMPARE(ui().txtITrasf->text(), i);
         QCOMPARE(f_->LogLines().size(), logLines);
+        QCOMPARE(f_->fake.msgBoxes.size(), std::size_t(logLines));
+    }
+
+    // The sizing window hands its figures over unrounded: the fields show them rounded to
+    // the places, as SetR would, and the results come from every digit.
+    void useSupplyCalculatesOnTheUnroundedValues()
+    {
+        // By hand, 2 places: P R = 35.7149 * 2.0049 = 71.6048..., root 8.4619... -> 8.46;
+        // P / R = 17.8138..., root 4.2206... -> 4.22. From the fields' 2 and 35.71 they
+        // would be root(71.42) = 8.4510... -> 8.45 and root(17.855) = 4.2255... -> 4.23.
+        Start();
+        SupplyReceiver& receiver = *window_;
+        receiver.UseSupply(2.0049, 35.7149);
+        QCOMPARE(ui().txtRMis->text(), QStringLiteral("2"));
+        QCOMPARE(ui().txtP->text(), QStringLiteral("35.71"));
+        QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("8.46"));
+        QCOMPARE(ui().txtITrasf->text(), QStringLiteral("4.22"));
+        // Calc. again: the same figures, as long as the fields are as they were handed.
+        ui().cmdCalc->click();
+        QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("8.46"));
+
+        // A resistance from SetR replaces the handed one even when it reads the same; the
+        // power still stands for 35.7149. By hand: root(2 * 35.7149) = root(71.4298) =
+        // 8.4516... -> 8.45; root(35.7149 / 2) = root(17.85745) = 4.2258... -> 4.23.
+        window_->SetR(2);
+        QCOMPARE(ui().txtRMis->text(), QStringLiteral("2"));
+        ui().cmdCalc->click();
+        QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("8.45"));
+        QCOMPARE(ui().txtITrasf->text(), QStringLiteral("4.23"));
+
+        // A power the user changes is the power shown: root(2 * 35.7) = root(71.4) =
+        // 8.4499... -> 8.45; root(35.7 / 2) = root(17.85) = 4.2249... -> 4.22.
+        receiver.UseSupply(2.0049, 35.7149);
+        ui().txtP->selectAll();
+        QTest::keyClicks(ui().txtP, QStringLiteral("35.7"));
+        ui().txtRMis->setText(QStringLiteral("2.0"));
+        ui().cmdCalc->click();
+        QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("8.45"));
+        QCOMPARE(ui().txtITrasf->text(), QStringLiteral("4.22"));
         QVERIFY(f_->fake.msgBoxes.empty());
+    }
+
+    // At ten places a result is longer than its box: the box shows its leading digits.
+    void longResultsShowTheirFirstDigits()
+    {
+        Start();
+        App().lDec = 10;
+        // By hand: root(300) = 17.32050807568..., root(100 / 3) = 5.77350269189...
+        Calculate(QStringLiteral("3"), QStringLiteral("100"));
+        QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("17.3205080757"));
+        QCOMPARE(ui().txtITrasf->text(), QStringLiteral("5.7735026919"));
+        QVERIFY(sverzo::test::ShowsItsTextFromTheStart(ui().txtVTrasf));
+        QVERIFY(sverzo::test::ShowsItsTextFromTheStart(ui().txtITrasf));
+        // A resistance handed back at ten places, too.
+        window_->SetR(5.6022540916);
+        QVERIFY(sverzo::test::ShowsItsTextFromTheStart(ui().txtRMis));
     }
 
     void useSupplyLetsAFailureGoToTheCaller()
@@ -768,18 +842,25 @@ private slots:
 
     // ---- menu, other windows, closing -------------------------------------------
 
-    void menuEntriesInOrderWithoutAccessKeys()
+    // The captions as the user reads them, in order; only the three top-level entries
+    // have an access key (Alt and their first letter), and no entry has a shortcut.
+    void menuEntriesInOrderWithTheirAccessKeys()
     {
         Start();
         const QList<QAction*> top = window_->menuBar()->actions();
         QCOMPARE(top.size(), 3);
-        QCOMPARE(top[0]->text(), QStringLiteral("File"));
+        QCOMPARE(top[0]->iconText(), QStringLiteral("File"));
         QCOMPARE(top[0]->menu(), ui().mnuFile);
-        QCOMPARE(top[1]->text(), QStringLiteral("Tools"));
+        QCOMPARE(top[1]->iconText(), QStringLiteral("Tools"));
         QCOMPARE(top[1]->menu(), ui().mnuTools);
         QCOMPARE(top[2], ui().mnuAbout);
-        QCOMPARE(top[2]->text(), QStringLiteral("About"));
+        QCOMPARE(top[2]->iconText(), QStringLiteral("About"));
         QVERIFY(top[2]->menu() == nullptr);
+        const QKeySequence keys[] = {QKeySequence(Qt::ALT | Qt::Key_F),
+                                     QKeySequence(Qt::ALT | Qt::Key_T),
+                                     QKeySequence(Qt::ALT | Qt::Key_A)};
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(QKeySequence::mnemonic(top[i]->text()), keys[i]);
 
         const QList<QAction*> file = ui().mnuFile->actions();
         QCOMPARE(file.size(), 1);
@@ -794,13 +875,62 @@ private slots:
         QCOMPARE(tools[2]->objectName(), QStringLiteral("mnuDimensionamento"));
         QCOMPARE(tools[2]->text(), QStringLiteral("Dimensionamento filo"));
 
-        for (QAction* a : top + file + tools) {
+        for (QAction* a : file + tools)
             QVERIFY2(!a->text().contains(QLatin1Char('&')), qPrintable(a->text()));
+        for (QAction* a : top + file + tools)
             QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->text()));
-        }
         for (QAbstractButton* b : {static_cast<QAbstractButton*>(ui().cmdCalc),
                                    static_cast<QAbstractButton*>(ui().cmdExit)})
             QVERIFY(!b->text().contains(QLatin1Char('&')));
+    }
+
+    // Alt and a letter, from the field that has the focus, open the entry.
+    void altAndALetterOpenTheMenus()
+    {
+        Start();
+        QVERIFY(ShowActive());
+        QCOMPARE(QApplication::focusWidget(), ui().txtRMis);
+        QTest::keyClick(ui().txtRMis, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(ui().mnuFile->isVisible());
+        QTest::keyClick(ui().mnuFile, Qt::Key_Escape);
+        QTRY_VERIFY(!ui().mnuFile->isVisible());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+        QTRY_VERIFY(ui().mnuTools->isVisible());
+        QTest::keyClick(ui().mnuTools, Qt::Key_Escape);
+        QTRY_VERIFY(!ui().mnuTools->isVisible());
+
+        // About has no sub-entries: Alt+A opens its window at once.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(f_->fake.modalShown, std::vector<QString>{QStringLiteral("frmAbout")});
+        // Nothing was typed into the field on the way.
+        QVERIFY(ui().txtRMis->text().isEmpty());
+    }
+
+    // The underline of the access keys shows only while Alt is held: otherwise the bar
+    // looks exactly as it would with captions that have no access key at all.
+    void accessKeysAreUnderlinedOnlyWhileAltIsHeld()
+    {
+        Start();
+        QVERIFY(ShowActive());
+        QMenuBar* bar = window_->menuBar();
+        const QImage normal = bar->grab().toImage();
+
+        QTest::keyPress(ui().txtRMis, Qt::Key_Alt);
+        const QImage altHeld = bar->grab().toImage();
+        QTest::keyRelease(ui().txtRMis, Qt::Key_Alt, Qt::AltModifier);
+        const QImage released = bar->grab().toImage();
+        QVERIFY(altHeld != normal);
+        QCOMPARE(released, normal);
+
+        const QList<QAction*> top = bar->actions();
+        const QStringList withKeys = {top[0]->text(), top[1]->text(), top[2]->text()};
+        for (QAction* a : top)
+            a->setText(a->iconText());
+        const QImage plain = bar->grab().toImage();
+        for (int i = 0; i < 3; ++i)
+            top[i]->setText(withKeys[i]);
+        QCOMPARE(normal, plain);
     }
 
     void menuOpensTheOtherWindowsModally_data()

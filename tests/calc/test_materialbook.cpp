@@ -117,6 +117,11 @@ const NameCase kNames[] = {
     {"angle bracket", "a<b", V::NotStorable},
     {"colon", "ns:Rame", V::NotStorable},
     {"beyond ISO-8859-1", "Ωmega", V::NotStorable},
+    // Against the table's names, exactly as the data file tells element names apart.
+    {"already in the table", "FeCrAl", V::Duplicate},
+    {"already in the table, with its full stop", "Rame.dolce", V::Duplicate},
+    {"another letter case is another name", "fecral", V::Accepted},
+    {"a longer name that begins like one", "FeCrAl_2", V::Accepted},
 };
 // clang-format on
 
@@ -127,7 +132,10 @@ protected:
 
 TEST_P(NameTable, Judge)
 {
-    EXPECT_EQ(MaterialBook::JudgeName(QString::fromUtf8(GetParam().typed)), GetParam().verdict);
+    MaterialBook book;
+    book.aMaterials = {{QStringLiteral("FeCrAl"), QStringLiteral("0,00000145")},
+                       {QStringLiteral("Rame.dolce"), QStringLiteral("1,7E-08")}};
+    EXPECT_EQ(book.JudgeName(QString::fromUtf8(GetParam().typed)), GetParam().verdict);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NameTable, ::testing::ValuesIn(kNames),

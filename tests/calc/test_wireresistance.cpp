@@ -19,6 +19,7 @@ const MaterialTable kMaterials = {
     {QStringLiteral("NiCr_80_20"), QStringLiteral("0,00000109")},
     {QStringLiteral("Rotto"), QStringLiteral("-")},
     {QStringLiteral("Ni.Cr"), QStringLiteral("0,0000011")},
+    {QStringLiteral("Negativo"), QStringLiteral("-0,0000011")},
 };
 
 struct WireCase {
@@ -32,35 +33,51 @@ struct WireCase {
     WireMissing missing;
     std::optional<QString> ohms; // the rounded result, when it succeeds
     int failedStep;              // the step of the failure, when there is no result
+    WireFault fault;             // the input the failure blames
 };
 
 constexpr auto kNone = WireMissing::None;
+constexpr auto kRho = WireFault::Resistivity;
+constexpr auto kListed = WireFault::ListedResistivity;
+constexpr auto kLength = WireFault::Length;
+constexpr auto kDiameter = WireFault::Diameter;
+constexpr auto kTooLarge = WireFault::TooLarge;
+constexpr auto kPlaces = WireFault::Places;
 
 // clang-format off
 const WireCase kCases[] = {
     // The worked example: S = 0,1963495375 mm2, R = 5,60225409...
-    {"typed 1,1e-6, 100 cm, 0,5 mm", false, "0,0000011", -1, "100", "0,5", 2, kNone, "5,6", 0},
-    {"typed, 5 places", false, "0,0000011", -1, "100", "0,5", 5, kNone, "5,60225", 0},
-    {"listed row 2, same wire", true, "", 2, "100", "0,5", 2, kNone, "5,6", 0},
-    {"listed row 0", true, "", 0, "100", "0,5", 3, kNone, "5,551", 0},
-    {"zero length gives zero", false, "0,0000011", -1, "0", "0,5", 2, kNone, "0", 0},
-    {"negative length gives a negative R", false, "0,0000011", -1, "-100", "0,5", 2, kNone, "-5,6", 0},
-    {"negative diameter acts as its size", false, "0,0000011", -1, "100", "-0,5", 2, kNone, "5,6", 0},
+    {"typed 1,1e-6, 100 cm, 0,5 mm", false, "0,0000011", -1, "100", "0,5", 2, kNone, "5,6", 0, kRho},
+    {"typed, 5 places", false, "0,0000011", -1, "100", "0,5", 5, kNone, "5,60225", 0, kRho},
+    {"listed row 2, same wire", true, "", 2, "100", "0,5", 2, kNone, "5,6", 0, kRho},
+    // 0,00000109 * 1 m / 0,1963495375e-6 m2 = 5,5513...
+    {"listed row 0", true, "", 0, "100", "0,5", 3, kNone, "5,551", 0, kRho},
+    {"zero length gives zero", false, "0,0000011", -1, "0", "0,5", 2, kNone, "0", 0, kRho},
+    {"zero resistivity gives zero", false, "0", -1, "100", "0,5", 2, kNone, "0", 0, kRho},
     // Missing inputs, told in the window's order.
-    {"all empty: the resistivity first", false, "", -1, "", "", 2, WireMissing::Resistivity, {}, 0},
-    {"nothing selected: the material first", true, "", -1, "", "", 2, WireMissing::Material, {}, 0},
-    {"no length", false, "0,0000011", -1, "", "0,5", 2, WireMissing::Length, {}, 0},
-    {"no diameter", false, "0,0000011", -1, "100", "", 2, WireMissing::Diameter, {}, 0},
-    // Failures and their steps.
-    {"typed minus sign alone fails at 1", false, "-", -1, "100", "0,5", 2, kNone, {}, 1},
-    {"typed two separators fails at 1", false, "0,1,1", -1, "100", "0,5", 2, kNone, {}, 1},
-    {"bad typed resistivity fails before the length is asked", false, "-", -1, "", "", 2, kNone, {}, 1},
-    {"listed text that is no number fails at 0", true, "", 1, "100", "0,5", 2, kNone, {}, 0},
-    {"selection past the table fails at 0", true, "", 3, "100", "0,5", 2, kNone, {}, 0},
-    {"diameter that is no number fails at 4", false, "0,0000011", -1, "100", "x", 2, kNone, {}, 4},
-    {"zero diameter divides by zero at 5", false, "0,0000011", -1, "100", "0", 2, kNone, {}, 5},
-    {"length that is no number fails at 5", false, "0,0000011", -1, "1-0", "0,5", 2, kNone, {}, 5},
-    {"negative places fail at 5", false, "0,0000011", -1, "100", "0,5", -1, kNone, {}, 5},
+    {"all empty: the resistivity first", false, "", -1, "", "", 2, WireMissing::Resistivity, {}, 0, kRho},
+    {"nothing selected: the material first", true, "", -1, "", "", 2, WireMissing::Material, {}, 0, kRho},
+    {"no length", false, "0,0000011", -1, "", "0,5", 2, WireMissing::Length, {}, 0, kRho},
+    {"no diameter", false, "0,0000011", -1, "100", "", 2, WireMissing::Diameter, {}, 0, kRho},
+    // Failures, their steps and the input to blame.
+    {"typed minus sign alone fails at 1", false, "-", -1, "100", "0,5", 2, kNone, {}, 1, kRho},
+    {"typed two separators fails at 1", false, "0,1,1", -1, "100", "0,5", 2, kNone, {}, 1, kRho},
+    {"negative typed resistivity fails at 1", false, "-0,0000011", -1, "100", "0,5", 2, kNone, {}, 1, kRho},
+    {"bad typed resistivity fails before the length is asked", false, "-", -1, "", "", 2, kNone, {}, 1, kRho},
+    {"typed resistivity beyond a double", false, "1E400", -1, "100", "0,5", 2, kNone, {}, 1, kTooLarge},
+    {"listed text that is no number fails at 0", true, "", 1, "100", "0,5", 2, kNone, {}, 0, kListed},
+    {"listed negative resistivity fails at 0", true, "", 3, "100", "0,5", 2, kNone, {}, 0, kListed},
+    {"selection past the table fails at 0", true, "", 4, "100", "0,5", 2, kNone, {}, 0, kListed},
+    {"diameter that is no number fails at 4", false, "0,0000011", -1, "100", "x", 2, kNone, {}, 4, kDiameter},
+    {"negative diameter fails at 4", false, "0,0000011", -1, "100", "-0,5", 2, kNone, {}, 4, kDiameter},
+    {"zero diameter divides by zero at 5", false, "0,0000011", -1, "100", "0", 2, kNone, {}, 5, kDiameter},
+    {"diameter -0 divides by zero at 5", false, "0,0000011", -1, "100", "-0", 2, kNone, {}, 5, kDiameter},
+    {"diameter too small to square", false, "0,0000011", -1, "100", "1E-200", 2, kNone, {}, 5, kDiameter},
+    {"zero length and diameter: the diameter", false, "0,0000011", -1, "0", "0", 2, kNone, {}, 5, kDiameter},
+    {"length that is no number fails at 5", false, "0,0000011", -1, "1-0", "0,5", 2, kNone, {}, 5, kLength},
+    {"negative length fails at 5", false, "0,0000011", -1, "-100", "0,5", 2, kNone, {}, 5, kLength},
+    {"resistance beyond a double", false, "1E300", -1, "1E300", "0,5", 2, kNone, {}, 5, kTooLarge},
+    {"negative places fail at 5", false, "0,0000011", -1, "100", "0,5", -1, kNone, {}, 5, kPlaces},
 };
 // clang-format on
 
@@ -93,6 +110,7 @@ TEST_P(WireTable, Evaluate)
         ADD_FAILURE() << "no failure";
     } catch (const StepFailure& e) {
         EXPECT_EQ(e.step(), c.failedStep);
+        EXPECT_EQ(e.fault(), c.fault);
         EXPECT_FALSE(e.description().isEmpty());
     }
 }

@@ -252,6 +252,8 @@ TEST_F(NumberConvTest, OutOfRangeDescriptionSaysSo)
 {
     const QString d = DescriptionOf([] { TextToDouble(QStringLiteral("1E309"), kCommaOnly); });
     EXPECT_THAT(d.toStdString(), HasSubstr("fuori intervallo"));
+    EXPECT_THROW(TextToDouble(QStringLiteral("1E309"), kCommaOnly), OutOfRange);
+    EXPECT_THROW(TextToDouble(QStringLiteral("-1E309"), kCommaOnly), OutOfRange);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -657,6 +659,15 @@ TEST_P(CheckedArithmetic, GivesTheResultOrTheFailure)
     } else {
         const QString d = DescriptionOf([&c] { c.op(c.a, c.b); });
         EXPECT_THAT(d.toStdString(), HasSubstr(c.description));
+        // Only an overflow is a number too large; the windows tell the user so.
+        bool outOfRange = false;
+        try {
+            c.op(c.a, c.b);
+        } catch (const OutOfRange&) {
+            outOfRange = true;
+        } catch (const Failure&) {
+        }
+        EXPECT_EQ(outOfRange, std::string(c.description) == "Overflow");
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QtTest>
 
 #include "FakePlatform.h"
@@ -142,19 +143,82 @@ private slots:
         QCOMPARE(fake_->beeps, 0);
     }
 
-    // Copy and paste come as the characters 3 and 22: discarded with a beep.
-    void copyAndPasteShortcutsAreDiscarded()
+    // Copy comes as the character 3: discarded with a beep.
+    void copyShortcutIsDiscarded()
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("999"));
         box_->setText(QStringLiteral("12"));
         box_->selectAll();
-        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
-        QApplication::sendEvent(box_.get(), &paste);
-        QCOMPARE(box_->text(), QStringLiteral("12"));
         QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
         QApplication::sendEvent(box_.get(), &copy);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("999"));
-        QCOMPARE(fake_->beeps, 2);
+        QCOMPARE(fake_->beeps, 1);
+    }
+
+    // Every way of pasting gives the box what typing the same characters would: a
+    // pasted text never goes round the filter.
+    void pastedTextPassesTheFilter_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("added"); // what lands after the box's "99"
+        QTest::addColumn<int>("beeps");
+        for (const char* way : {"Ctrl+V", "Shift+Insert", "context menu"}) {
+            // clang-format off
+            QTest::addRow("%s: a number", way) << way << "12,5" << "12,5" << 0;
+            QTest::addRow("%s: full stop becomes comma", way) << way << "-2.5" << "-2,5" << 0;
+            QTest::addRow("%s: letters and spaces left out, one beep", way) << way << "R = 1 234 ohm" << "1234" << 1;
+            QTest::addRow("%s: exponent left out", way) << way << "1E-300" << "1-300" << 1;
+            QTest::addRow("%s: a line end left out quietly", way) << way << "17,32\r\n" << "17,32" << 0;
+            QTest::addRow("%s: nothing left, nothing lands", way) << way << "abc" << "" << 1;
+            // clang-format on
+        }
+    }
+
+    void pastedTextPassesTheFilter()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, pasted);
+        QFETCH(QString, added);
+        QFETCH(int, beeps);
+        App().DecimalSeparator = QStringLiteral(",");
+        QGuiApplication::clipboard()->setText(pasted);
+        box_->setText(QStringLiteral("99"));
+        box_->setCursorPosition(2);
+        if (way == QStringLiteral("Ctrl+V")) {
+            QTest::keyClick(box_.get(), Qt::Key_V, Qt::ControlModifier);
+        } else if (way == QStringLiteral("Shift+Insert")) {
+            QTest::keyClick(box_.get(), Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                      box_->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(box_.get(), &menuKey);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu != nullptr);
+            QAction* paste = nullptr;
+            for (QAction* action : menu->actions()) {
+                if (action->text().startsWith(QStringLiteral("&Paste")))
+                    paste = action;
+            }
+            QVERIFY(paste != nullptr);
+            QVERIFY(paste->isEnabled());
+            paste->trigger();
+            menu->close();
+        }
+        QCOMPARE(box_->text(), QStringLiteral("99") + added);
+        QCOMPARE(fake_->beeps, beeps);
+    }
+
+    // A paste replaces the selection, as typing does.
+    void pasteReplacesTheSelection()
+    {
+        App().DecimalSeparator = QStringLiteral(",");
+        QGuiApplication::clipboard()->setText(QStringLiteral("4.5 V"));
+        box_->setText(QStringLiteral("12"));
+        box_->selectAll();
+        QTest::keyClick(box_.get(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box_->text(), QStringLiteral("4,5"));
+        QCOMPARE(fake_->beeps, 1);
     }
 
     void controlCharactersThatPass_data()

@@ -328,8 +328,7 @@ private slots:
         QTest::newRow("3, ticked") << "3" << true << "1" << 3;
         QTest::newRow("0, unticked") << "0" << false << "0" << 0;
         QTest::newRow("typed text stored unchanged") << "007" << true << "1" << 7;
-        QTest::newRow("negative") << "-2" << false << "0" << -2;
-        QTest::newRow("largest") << "2147483647" << true << "1" << 2147483647;
+        QTest::newRow("the most, 10") << "10" << true << "1" << 10;
     }
 
     void okStoresAndApplies()
@@ -410,34 +409,86 @@ private slots:
         QVERIFY(App().bLog);
     }
 
-    void okRefusesTextThatIsNoInteger_data()
+    // Decimals outside 0 to 10, or no integer at all, are refused before anything is
+    // written: a negative count would leave every result blank, across restarts.
+    void okRefusesDecimalsOutsideZeroToTen_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("empty") << "";
-        QTest::newRow("lone minus") << "-";
-        QTest::newRow("far out of range") << "99999999999";
-        QTest::newRow("one past the largest") << "2147483648";
-        QTest::newRow("one below the smallest") << "-2147483649";
-        QTest::newRow("letters") << "tre";
-        QTest::newRow("fraction") << "3.5";
+        QTest::addColumn<QString>("arrows"); // arrow clicks after the text: "d" down, "u" up
+        QTest::addColumn<QString>("shown");  // what the box then holds
+        QTest::newRow("typed -1") << "-1"
+                                  << ""
+                                  << "-1";
+        QTest::newRow("typed 11") << "11"
+                                  << ""
+                                  << "11";
+        QTest::newRow("largest integer") << "2147483647"
+                                         << ""
+                                         << "2147483647";
+        QTest::newRow("15 arrowed down to 14") << "15"
+                                               << "d"
+                                               << "14";
+        QTest::newRow("-3 arrowed up to -1") << "-3"
+                                             << "uu"
+                                             << "-1";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
+        QTest::newRow("lone minus") << "-"
+                                    << ""
+                                    << "-";
+        QTest::newRow("far out of range") << "99999999999"
+                                          << ""
+                                          << "99999999999";
+        QTest::newRow("one past the largest") << "2147483648"
+                                              << ""
+                                              << "2147483648";
+        QTest::newRow("one below the smallest") << "-2147483649"
+                                                << ""
+                                                << "-2147483649";
+        QTest::newRow("letters") << "tre"
+                                 << ""
+                                 << "tre";
+        QTest::newRow("fraction") << "3.5"
+                                  << ""
+                                  << "3.5";
     }
 
-    void okRefusesTextThatIsNoInteger()
+    void okRefusesDecimalsOutsideZeroToTen()
     {
         QFETCH(QString, text);
+        QFETCH(QString, arrows);
+        QFETCH(QString, shown);
         frmCfg cfg(*main_, main_.get());
         cfg.SetCfgData(2, false);
         QVERIFY(Show(cfg));
         CfgUi(cfg).chkLog->setChecked(true);
         CfgUi(cfg).txtDec->setText(text); // past the typing filter, as a paste would be refused
+        for (QChar arrow : arrows)
+            QTest::mouseClick(arrow == u'u' ? CfgUi(cfg).ud->UpButton()
+                                            : CfgUi(cfg).ud->DownButton(),
+                              Qt::LeftButton);
+        QCOMPARE(CfgUi(cfg).txtDec->text(), shown);
         QTest::mouseClick(CfgUi(cfg).cmdOk, Qt::LeftButton);
 
         QVERIFY(cfg.isVisible());
-        QCOMPARE(f_->fake.beeps, 1);
-        QCOMPARE(CfgUi(cfg).txtDec->text(), text);
+        QCOMPARE(f_->fake.msgBoxes.size(), std::size_t{1});
+        QCOMPARE(f_->fake.msgBoxes[0].prompt,
+                 QStringLiteral("Inserire un numero di decimali da 0 a 10"));
+        QCOMPARE(f_->fake.msgBoxes[0].style, 80);
+        QCOMPARE(f_->fake.msgBoxes[0].title, QString());
+        QCOMPARE(CfgUi(cfg).txtDec->text(), shown);
         QCOMPARE(QApplication::focusWidget(), CfgUi(cfg).txtDec);
-        QCOMPARE(CfgUi(cfg).txtDec->selectedText(), text);
+        QCOMPARE(CfgUi(cfg).txtDec->selectedText(), shown);
+        f_->fake.msgBoxes.clear();
         VerifyNothingChanged(2, false);
+
+        // Corrected, the same window takes it.
+        Retype(CfgUi(cfg).txtDec, QStringLiteral("10"));
+        QTest::mouseClick(CfgUi(cfg).cmdOk, Qt::LeftButton);
+        QVERIFY(!cfg.isVisible());
+        QCOMPARE(f_->DataFileElement(QStringLiteral("Decimal")), QStringLiteral("10"));
+        QCOMPARE(App().lDec, 10);
     }
 
     // --- leaving without OK ------------------------------------------------------

@@ -348,31 +348,69 @@ elseif(CHECK STREQUAL "desktop_entry_script")
 
   # A program folder the user cannot write, as after an install into a system folder:
   # the entry is still written, with a warning that nothing could be saved. Root may
-  # write anywhere, so the script then runs as nobody.
-  set(other "${WORK_DIR}/other user")
-  file(MAKE_DIRECTORY "${other}")
+  # write anywhere, so the script then runs as nobody, on a copy of the program folder
+  # in the system's temporary folder: the build folder may lie where nobody cannot
+  # enter (a checkout in root's home folder, mode 700). The copy goes once the script
+  # has run, and a copy left by a run that died goes before the next.
   execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(uid EQUAL 0)
     if(NOT SETPRIV)
       fail("setpriv (util-linux) is needed to run the script as another user")
     endif()
+    set(temp "$ENV{TMPDIR}")
+    if(temp STREQUAL "")
+      set(temp /tmp)
+    endif()
+    string(MD5 key "${WORK_DIR}")
+    set(reachable "${temp}/sverzo-desktop-entry-${key}")
+    file(REMOVE_RECURSE "${reachable}")
+    file(MAKE_DIRECTORY "${reachable}")
+    file(CHMOD "${reachable}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+         GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    # Root's copy, 0755 like the installed folder: nobody may read it, not write it.
+    file(COPY "${prefix}/" DESTINATION "${reachable}/sverzo")
+    file(CHMOD "${reachable}/sverzo" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE
+         OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    set(program "${reachable}/sverzo")
+    set(other "${reachable}/other user")
+    file(MAKE_DIRECTORY "${other}")
     file(CHMOD "${other}" DIRECTORY_PERMISSIONS
          OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_WRITE GROUP_EXECUTE
          WORLD_READ WORLD_WRITE WORLD_EXECUTE)
     set(as_other ${SETPRIV} --reuid=65534 --regid=65534 --clear-groups)
   else()
+    set(reachable "${WORK_DIR}")
+    set(program "${prefix}")
+    set(other "${WORK_DIR}/other user")
+    file(MAKE_DIRECTORY "${other}")
     file(CHMOD "${prefix}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_EXECUTE GROUP_READ
          GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
     set(as_other)
   endif()
-  run_capture(said ${as_other} ${CMAKE_COMMAND} -E env "XDG_DATA_HOME=${other}" "HOME=${other}"
-              sh "${script}")
-  file(CHMOD "${prefix}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
-       GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-  if(NOT said MATCHES "Warning: you cannot write to ${prefix}")
+  execute_process(COMMAND ${as_other} ${CMAKE_COMMAND} -E env "XDG_DATA_HOME=${other}"
+                          "HOME=${other}" sh "${program}/install-desktop-entry.sh"
+                  WORKING_DIRECTORY "${reachable}"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE said ERROR_VARIABLE said)
+  set(entry_text)
+  if(EXISTS "${other}/applications/sverzo.desktop")
+    file(READ "${other}/applications/sverzo.desktop" entry_text)
+  endif()
+  if(uid EQUAL 0)
+    file(REMOVE_RECURSE "${reachable}")
+  else()
+    file(CHMOD "${prefix}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+         GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  endif()
+  if(NOT rc EQUAL 0)
+    fail("The script failed for a user who cannot write its folder (${rc}):\n${said}")
+  endif()
+  if(NOT said MATCHES "Warning: you cannot write to ${program}")
     fail("No warning about the folder that cannot be written, got:\n${said}")
   endif()
-  expect_contains("${other}/applications/sverzo.desktop" "\nExec=\"${prefix}/sverzo\"\n")
+  string(FIND "${entry_text}" "\nExec=\"${program}/sverzo\"\n" at)
+  if(at EQUAL -1)
+    fail("The entry for a user who cannot write the folder is missing or wrong:\n${entry_text}")
+  endif()
 
 else()
   fail("Unknown check: ${CHECK}")

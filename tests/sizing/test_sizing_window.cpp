@@ -5,8 +5,9 @@
 
 #include "Controls.h"
 #include "LayoutCheck.h"
-#include "WindowFixture.h"
+#include "ResultView.h"
 #include "ScreenFit.h"
+#include "WindowFixture.h"
 #include "app/frmMain.h"
 #include "calc/Transformer.h"
 #include "calc/WireGauge.h"
@@ -349,6 +350,11 @@ private slots:
         QTest::newRow("0 places") << "0" << 0 << QStringList{"2", "7", "16", "36", "0", "3"};
         QTest::newRow("4 places") << "4" << 4 << QStringList{"2,3069",  "6,7501", "15,572",
                                                              "35,9235", "0,3592", "2,6783"};
+        QTest::newRow("1 place") << "1" << 1
+                                 << QStringList{"2,3", "6,8", "15,6", "35,9", "0,4", "2,7"};
+        // P = 28.8035 + 7.12005 = 35.92355 W -> 35,924.
+        QTest::newRow("3 places") << "3" << 3 << QStringList{"2,307",  "6,75",  "15,572",
+                                                             "35,924", "0,359", "2,678"};
     }
 
     void swg26SizedAndUsedInTheMainWindow()
@@ -357,6 +363,7 @@ private slots:
         QFETCH(int, places);
         QFETCH(QStringList, figures);
         Start(decimals);
+        QCOMPARE(App().lDec, places);
         Control<QLineEdit>(*main_, "txtVTrasf")->setText(QStringLiteral("vecchio"));
         QString handedR, handedP;
         Open([&](const SizingUi& w) {
@@ -386,16 +393,79 @@ private slots:
             QTest::mouseClick(w.cmdUsa, Qt::LeftButton);
             QVERIFY(!w.window->isVisible());
         });
-        // The main window got both figures as shown and ran its own calculation on them.
+        // The main window shows both figures as this window did, and its own calculation
+        // gives the voltage and current this window showed, at every number of places.
         QCOMPARE(Control<QLineEdit>(*main_, "txtRMis")->text(), handedR);
         QCOMPARE(Control<QLineEdit>(*main_, "txtP")->text(), handedP);
-        const double rr = TextToDouble(handedR, {kComma, QString()});
-        const double pp = TextToDouble(handedP, {kComma, QString()});
-        QCOMPARE(Control<QLineEdit>(*main_, "txtVTrasf")->text(),
-                 Expected(std::sqrt(pp * rr), places));
-        QCOMPARE(Control<QLineEdit>(*main_, "txtITrasf")->text(),
-                 Expected(std::sqrt(pp / rr), places));
+        QCOMPARE(Control<QLineEdit>(*main_, "txtVTrasf")->text(), figures[2]);
+        QCOMPARE(Control<QLineEdit>(*main_, "txtITrasf")->text(), figures[0]);
         QVERIFY(f_->fake.msgBoxes.empty());
+    }
+
+    // A thick wire's small resistance loses most of its digits when rounded, so the main
+    // window must calculate on the values behind the rounded texts. Worked out by hand in
+    // test_wiresizing (PinnedFigures): SWG 10 NiCr 60/15, 200 cm at 600 C gives R 0.293328
+    // ohm, P 910.644 W, V 16.3437 V, I 55.7182 A. From the rounded texts instead: at 0
+    // places R 0 (no result at all); at 1, root(0.3 x 910.6) = 16.53 V and root(910.6 /
+    // 0.3) = 55.09 A; at 2, root(0.29 x 910.64) = 16.25 V.
+    void aThickWireHandsOverEveryDigit_data()
+    {
+        QTest::addColumn<QString>("decimals");
+        QTest::addColumn<QString>("ohms");
+        QTest::addColumn<QString>("volts");
+        QTest::addColumn<QString>("amperes");
+        // clang-format off
+        QTest::newRow("0 places") << "0" << "0" << "16" << "56";
+        QTest::newRow("1 place") << "1" << "0,3" << "16,3" << "55,7";
+        QTest::newRow("2 places") << "2" << "0,29" << "16,34" << "55,72";
+        // clang-format on
+    }
+
+    void aThickWireHandsOverEveryDigit()
+    {
+        QFETCH(QString, decimals);
+        QFETCH(QString, ohms);
+        QFETCH(QString, volts);
+        QFETCH(QString, amperes);
+        Start(decimals);
+        Open([&](const SizingUi& w) {
+            Pick(w.cboLega, QStringLiteral("NiCr 60/15"));
+            Pick(w.cboCalibro, QStringLiteral("SWG 10 (3,251 mm)"));
+            Type(w.txtLunghezza, QStringLiteral("200"));
+            Type(w.txtTempFilo, QStringLiteral("600"));
+            QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
+            QCOMPARE(w.txtTensione->text(), volts);
+            QCOMPARE(w.txtCorrente->text(), amperes);
+            QTest::mouseClick(w.cmdUsa, Qt::LeftButton);
+        });
+        QCOMPARE(Control<QLineEdit>(*main_, "txtRMis")->text(), ohms);
+        QCOMPARE(Control<QLineEdit>(*main_, "txtVTrasf")->text(), volts);
+        QCOMPARE(Control<QLineEdit>(*main_, "txtITrasf")->text(), amperes);
+        QVERIFY(f_->fake.msgBoxes.empty());
+    }
+
+    // At ten places the figures are longer than their boxes: each box shows its leading
+    // digits, where the figure is read from.
+    void longResultsShowTheirFirstDigits()
+    {
+        Start(QStringLiteral("10"));
+        Open([&](const SizingUi& w) {
+            Pick(w.cboCalibro, QStringLiteral("SWG 26 (0,457 mm)"));
+            Type(w.txtLunghezza, QStringLiteral("100"));
+            Type(w.txtTempFilo, QStringLiteral("300"));
+            QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
+            int longOnes = 0;
+            for (QLineEdit* box :
+                 {w.txtCorrente, w.txtResCaldo, w.txtTensione, w.txtPotenza, w.txtPotCm}) {
+                QVERIFY2(box->text().size() > 10, qPrintable(box->text()));
+                if (!sverzo::test::TextOverflows(box))
+                    continue;
+                ++longOnes;
+                QVERIFY2(sverzo::test::ShowsItsTextFromTheStart(box),
+                         qPrintable(box->objectName()));
+            }
+            QVERIFY(longOnes >= 2); // the power and the power per centimetre at least
+        });
     }
 
     void exitHandsNothingOver()

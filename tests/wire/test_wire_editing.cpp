@@ -314,6 +314,12 @@ private slots:
                 Ui(w).cmdExit->click();
             else if (how != QStringLiteral("left open"))
                 Ui(w).cmdCalc->click();
+            if (how == QStringLiteral("failed calculation")) {
+                // The window stays open on the zero diameter; the close box ends it.
+                QVERIFY(w.isVisible());
+                QCOMPARE(Count(f_->LogLines(), kSaving), 0);
+                w.close();
+            }
             if (how != QStringLiteral("left open")) {
                 // The closing itself saved, before the window went.
                 QVERIFY(!w.isVisible());
@@ -401,10 +407,34 @@ private slots:
         QVERIFY(f_->DataFileBytes().contains("<Valido>0,000002</Valido>"));
     }
 
+    // The file keeps one entry per name: a second "FeCrAl" would vanish at the save while
+    // the save reported success. It is refused at the input box and asked again.
+    void aNameTheListHoldsIsAskedAgain()
+    {
+        f_->Open([&](frmResistivita& w) {
+            Ui(w).chkElenco->click();
+            Ui(w).txtResistivita->setText(QStringLiteral("0,000002"));
+            f_->fake.inputBoxAnswers = {QStringLiteral("FeCrAl"), QStringLiteral("Ni.Cr"),
+                                        QStringLiteral("Kanthal")};
+            Ui(w).cmdElenco->click();
+            QCOMPARE(Names(w.Materials().aMaterials),
+                     QStringList({"NiCr_80_20", "Ni.Cr", "FeCrAl", "Kanthal"}));
+        });
+        QCOMPARE(f_->fake.inputBoxes.size(), std::size_t{3});
+        const QString duplicate =
+            QStringLiteral("Un materiale con questo nome è già nell'elenco, reinserire");
+        QCOMPARE(Prompts(f_->fake), QStringList({duplicate, duplicate}));
+        QCOMPARE(f_->fake.msgBoxes[0].style, 0);
+        QCOMPARE(f_->fake.msgBoxes[0].title, QString());
+        // The save at closing keeps the old FeCrAl and adds the new name.
+        QVERIFY(f_->DataFileBytes().contains("<Kanthal>0,000002</Kanthal>"));
+        QCOMPARE(f_->DataFileBytes().count("<FeCrAl>"), 1);
+    }
+
     void namesAreTakenAsTyped_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("already in the list") << "FeCrAl";
+        QTest::newRow("a name in the list in another letter case") << "fecral";
         QTest::newRow("full stops and digits inside") << "Ni.Cr.80";
         QTest::newRow("hyphen and underscore inside") << "Inox-304_L";
         QTest::newRow("accented letters") << "Ottone_dolce_è";
@@ -438,7 +468,11 @@ private slots:
             Ui(w).txtLunghezza->setText(QStringLiteral("100"));
             Ui(w).txtDiametro->setText(QStringLiteral("0,5"));
             Ui(w).cmdCalc->click();
-            QVERIFY(!w.isVisible());
+            // Told, and the window stays open for another material.
+            QVERIFY(w.isVisible());
+            QCOMPARE(Prompts(f_->fake).last(),
+                     QStringLiteral("Attenzione, la resistività del materiale scelto non è un "
+                                    "numero non negativo."));
         });
         const QStringList log = f_->LogLines();
         QCOMPARE(log.size(), 2);
@@ -542,6 +576,14 @@ private slots:
             QVERIFY(!w.Materials().bChanged);
             QCOMPARE(Ui(w).cboResistivita->count(), 0);
         });
+        // The user learns why nothing was added, before typing a name for nothing.
+        QVERIFY(f_->fake.inputBoxes.empty());
+        QCOMPARE(f_->fake.msgBoxes.size(), std::size_t{2});
+        QCOMPARE(f_->fake.msgBoxes[1].prompt,
+                 QStringLiteral("Impossibile aggiungere il materiale: l'elenco dei materiali non "
+                                "è stato letto dal file."));
+        QCOMPARE(f_->fake.msgBoxes[1].style, 48);
+        QCOMPARE(f_->fake.msgBoxes[1].title, QStringLiteral("Attenzione"));
         const QStringList log = f_->LogLines();
         QCOMPARE(log.size(), 2);
         QVERIFY2(log[1].startsWith(kEditLogPrefix) && log[1].size() > kEditLogPrefix.size(),

@@ -492,9 +492,6 @@ private slots:
         QTest::newRow("four decimals") << "0.0000011" << "100" << "0.5" << 4 << "5,6023";
         QTest::newRow("no decimals") << "0.0000011" << "100" << "0.5" << 0 << "6";
         QTest::newRow("zero length") << "0.0000011" << "0" << "0.5" << 2 << "0";
-        QTest::newRow("negative length") << "0.0000011" << "-100" << "0.5" << 2 << "-5,6";
-        QTest::newRow("negative resistivity") << "-0.0000011" << "100" << "0.5" << 2 << "-5,6";
-        QTest::newRow("negative diameter") << "0.0000011" << "100" << "-0.5" << 2 << "5,6";
         // Seven places tell the drawn value of pi (3.1415926) from the full one.
         QTest::newRow("seven decimals") << "0.0000011" << "100" << "0.5" << 7 << "5,6022541";
         QTest::newRow("three decimals") << "0.0000011" << "250" << "1" << 3 << "3,501";
@@ -632,7 +629,9 @@ private slots:
         QVERIFY(f_->LogLines().isEmpty());
     }
 
-    void failedCalculationLogsItsStepAndCloses_data()
+    // A calculation that cannot be made says which input is wrong and keeps the window
+    // open on it; the main window keeps its resistance, the log line names the step.
+    void failedCalculationIsToldAndKeepsTheWindow_data()
     {
         QTest::addColumn<bool>("typed");
         QTest::addColumn<QString>("resistivity"); // typed text, or the list row's number
@@ -640,22 +639,41 @@ private slots:
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<int>("decimals");
         QTest::addColumn<int>("step");
-        // What failed, to take the description from the conversion or operation itself.
+        // What failed, to take the description from the conversion or operation itself;
+        // "sign" for a negative input, which has a description of its own.
         QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("selected"); // the field given back for correcting
+        const QString rho = QStringLiteral(
+            "Attenzione, resistività filo non valida: inserire un numero non negativo.");
+        const QString listed = QStringLiteral(
+            "Attenzione, la resistività del materiale scelto non è un numero non negativo.");
+        const QString length = QStringLiteral(
+            "Attenzione, lunghezza filo non valida: inserire un numero non negativo.");
+        const QString diameter = QStringLiteral(
+            "Attenzione, diametro filo non valido: inserire un numero maggiore di zero.");
+        const QString large = QStringLiteral("Attenzione, valori troppo grandi per il calcolo.");
+        const QString places = QStringLiteral(
+            "Attenzione, numero di decimali non valido: correggerlo in Configurazione.");
         // clang-format off
-        QTest::newRow("typed minus sign alone") << true << "-" << "100" << "0,5" << 2 << 1 << "text:-";
-        QTest::newRow("typed two separators") << true << "1,1,1" << "100" << "0,5" << 2 << 1 << "text:1,1,1";
-        QTest::newRow("listed value not a number") << false << "3" << "100" << "0,5" << 2 << 0 << "text:abc";
-        QTest::newRow("diameter not a number") << true << "1" << "100" << "-" << 2 << 4 << "text:-";
-        QTest::newRow("length not a number") << true << "1" << "1,2,3" << "0,5" << 2 << 5 << "text:1,2,3";
-        QTest::newRow("zero diameter") << true << "0,0000011" << "100" << "0" << 2 << 5 << "1/0";
-        QTest::newRow("zero length and diameter") << true << "0,0000011" << "0" << "0" << 2 << 5 << "0/0";
-        QTest::newRow("listed, zero diameter") << false << "0" << "100" << "0" << 2 << 5 << "1/0";
-        QTest::newRow("negative decimals") << true << "0,0000011" << "100" << "0,5" << -1 << 5 << "round";
+        QTest::newRow("typed minus sign alone") << true << "-" << "100" << "0,5" << 2 << 1 << "text:-" << rho << "txtResistivita";
+        QTest::newRow("typed two separators") << true << "1,1,1" << "100" << "0,5" << 2 << 1 << "text:1,1,1" << rho << "txtResistivita";
+        QTest::newRow("negative typed resistivity") << true << "-0,0000011" << "100" << "0,5" << 2 << 1 << "sign" << rho << "txtResistivita";
+        QTest::newRow("listed value not a number") << false << "3" << "100" << "0,5" << 2 << 0 << "text:abc" << listed << "";
+        QTest::newRow("listed negative value") << false << "4" << "100" << "0,5" << 2 << 0 << "sign" << listed << "";
+        QTest::newRow("diameter not a number") << true << "1" << "100" << "-" << 2 << 4 << "text:-" << diameter << "txtDiametro";
+        QTest::newRow("negative diameter") << true << "0,0000011" << "100" << "-0,5" << 2 << 4 << "sign" << diameter << "txtDiametro";
+        QTest::newRow("zero diameter") << true << "0,0000011" << "100" << "0" << 2 << 5 << "1/0" << diameter << "txtDiametro";
+        QTest::newRow("zero length and diameter") << true << "0,0000011" << "0" << "0" << 2 << 5 << "0/0" << diameter << "txtDiametro";
+        QTest::newRow("listed, zero diameter") << false << "0" << "100" << "0" << 2 << 5 << "1/0" << diameter << "txtDiametro";
+        QTest::newRow("length not a number") << true << "1" << "1,2,3" << "0,5" << 2 << 5 << "text:1,2,3" << length << "txtLunghezza";
+        QTest::newRow("negative length") << true << "0,0000011" << "-100" << "0,5" << 2 << 5 << "sign" << length << "txtLunghezza";
+        QTest::newRow("resistance beyond a double") << true << "1E300" << "1E300" << "0,5" << 2 << 5 << "overflow" << large << "";
+        QTest::newRow("negative decimals") << true << "0,0000011" << "100" << "0,5" << -1 << 5 << "round" << places << "";
         // clang-format on
     }
 
-    void failedCalculationLogsItsStepAndCloses()
+    void failedCalculationIsToldAndKeepsTheWindow()
     {
         QFETCH(bool, typed);
         QFETCH(QString, resistivity);
@@ -664,9 +682,12 @@ private slots:
         QFETCH(int, decimals);
         QFETCH(int, step);
         QFETCH(QString, cause);
+        QFETCH(QString, message);
+        QFETCH(QString, selected);
         App().lDec = decimals;
         Entries entries = ThreeMaterials();
         entries.push_back({QStringLiteral("Strano"), QStringLiteral("abc")});
+        entries.push_back({QStringLiteral("Negativo"), QStringLiteral("-0.0000011")});
         f_->WriteDataFile(entries);
         f_->main->SetR(7);
         f_->Open([&](frmResistivita& w) {
@@ -679,10 +700,37 @@ private slots:
             Ui(w).txtLunghezza->setText(length);
             Ui(w).txtDiametro->setText(diameter);
             Ui(w).cmdCalc->click();
+            QVERIFY(w.isVisible());
+            QCOMPARE(f_->fake.msgBoxes.size(), std::size_t(1));
+            QCOMPARE(f_->fake.msgBoxes[0].prompt, message);
+            QCOMPARE(f_->fake.msgBoxes[0].style, 80);
+            QVERIFY(f_->fake.msgBoxes[0].title.isEmpty());
+            if (!selected.isEmpty()) {
+                auto* field = Control<QLineEdit>(w, selected.toLatin1().constData());
+                QCOMPARE(field->selectedText(), field->text());
+            }
+            // Corrected, the same opening calculates and closes.
+            Ui(w).cboResistivita->setCurrentIndex(0);
+            Ui(w).txtResistivita->setText(QStringLiteral("0,0000011"));
+            Ui(w).txtLunghezza->setText(QStringLiteral("100"));
+            Ui(w).txtDiametro->setText(QStringLiteral("0,5"));
+            App().lDec = 2;
+            Ui(w).cmdCalc->click();
             QVERIFY(!w.isVisible());
         });
-        QVERIFY(f_->fake.msgBoxes.empty());
-        QCOMPARE(Control<QLineEdit>(*f_->main, "txtRMis")->text(), QStringLiteral("7"));
+        QCOMPARE(f_->fake.msgBoxes.size(), std::size_t(1));
+        // 0,00000109 or 0,0000011 ohm m over 1 m and 0,19635 mm2: 5,55 or 5,6.
+        QCOMPARE(Control<QLineEdit>(*f_->main, "txtRMis")->text(),
+                 typed ? QStringLiteral("5,6") : QStringLiteral("5,55"));
+        const QStringList lines = f_->LogLines();
+        QCOMPARE(lines.size(), 1);
+        const QString tail = QStringLiteral(" Pos: ") + QString::number(step);
+        if (cause == QStringLiteral("sign")) {
+            QVERIFY2(lines[0].startsWith(kCalcLogPrefix) && lines[0].endsWith(tail),
+                     qPrintable(lines[0]));
+            QVERIFY2(lines[0].size() > kCalcLogPrefix.size() + tail.size(), "no description");
+            return;
+        }
         QString description;
         try {
             if (cause.startsWith(QStringLiteral("text:")))
@@ -691,6 +739,8 @@ private slots:
                 CheckedDiv(1, 0);
             else if (cause == QStringLiteral("0/0"))
                 CheckedDiv(0, 0);
+            else if (cause == QStringLiteral("overflow"))
+                CheckedMul(1E300, 1E300);
             else
                 RoundHalfEven(5.6, -1);
             QFAIL("the cause does not fail");
@@ -698,11 +748,10 @@ private slots:
             description = failure.description();
         }
         QVERIFY(!description.isEmpty());
-        QCOMPARE(f_->LogLines(), QStringList{kCalcLogPrefix + description +
-                                             QStringLiteral(" Pos: ") + QString::number(step)});
+        QCOMPARE(lines, QStringList{kCalcLogPrefix + description + tail});
     }
 
-    void failedCalculationWithoutLogClosesSilently()
+    void failedCalculationWithoutLogIsToldAndWritesNothing()
     {
         App().bLog = false;
         f_->WriteDataFile(ThreeMaterials());
@@ -711,8 +760,9 @@ private slots:
             Ui(w).txtLunghezza->setText(QStringLiteral("100"));
             Ui(w).txtDiametro->setText(QStringLiteral("0"));
             Ui(w).cmdCalc->click();
-            QVERIFY(!w.isVisible());
+            QVERIFY(w.isVisible());
         });
+        QCOMPARE(f_->fake.msgBoxes.size(), std::size_t(1));
         QVERIFY(!QFile::exists(f_->logConfig.basePath + QStringLiteral(".log")));
         QVERIFY(Control<QLineEdit>(*f_->main, "txtRMis")->text().isEmpty());
     }

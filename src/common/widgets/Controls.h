@@ -39,6 +39,14 @@ inline QPushButton* MakeButton(QWidget* parent, const char* name, const QString&
     return WithObjectName(new QPushButton(caption, parent), name);
 }
 
+// Puts a result into its box, shown from its first character: a long number (ten
+// decimals) keeps its leading digits in view instead of its last ones.
+inline void SetResultText(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
 // The light grey that marks a field showing a result, in every window.
 inline QColor ResultBackground()
 {

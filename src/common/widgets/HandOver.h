@@ -28,8 +28,9 @@ public:
 class SupplyReceiver {
 public:
     virtual ~SupplyReceiver() = default;
-    // Puts both values into the main window's fields and calculates, as the Calc.
-    // button does (missing or failing input is told or logged the same way).
+    // Puts both values into the main window's fields, rounded as SetR shows a
+    // resistance, and calculates as the Calc. button does (a failure is told and logged
+    // the same way) on the values as handed, every digit of them.
     virtual void UseSupply(double ohms, double watts) = 0;
 };
 

@@ -1,11 +1,16 @@
 #include "common/widgets/NumericField.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include "common/AppState.h"
@@ -78,6 +83,48 @@ bool NumericField::FilterCommit(QInputMethodEvent* event)
     return true;
 }
 
+QString NumericField::FilterText(const QString& text)
+{
+    QString accepted;
+    bool refused = false;
+    for (QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            continue;
+        const int code = FilterKey(c.unicode());
+        if (code == 0)
+            refused = true;
+        else
+            accepted.append(QChar(code));
+    }
+    if (refused)
+        Platform().Beep();
+    return accepted;
+}
+
+void NumericField::Paste(QClipboard::Mode mode)
+{
+    if (box_->isReadOnly())
+        return;
+    const QString accepted = FilterText(QGuiApplication::clipboard()->text(mode));
+    // Nothing left to paste leaves the box as it was, its selection included.
+    if (!accepted.isEmpty())
+        box_->insert(accepted);
+}
+
+void NumericField::ShowContextMenu(QContextMenuEvent* event)
+{
+    QMenu* menu = box_->createStandardContextMenu();
+    // The menu's Paste is the entry Qt wired to the box's own paste slot, by name; it is
+    // rewired here to the filtered paste.
+    for (QAction* action : menu->actions()) {
+        if (QObject::disconnect(action, SIGNAL(triggered()), box_, SLOT(paste())) ||
+            QObject::disconnect(action, &QAction::triggered, box_, &QLineEdit::paste))
+            connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
 bool NumericField::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != box_)
@@ -95,10 +142,29 @@ bool NumericField::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::InputMethod)
         return FilterCommit(static_cast<QInputMethodEvent*>(event));
 
+    if (event->type() == QEvent::ContextMenu) {
+        ShowContextMenu(static_cast<QContextMenuEvent*>(event));
+        return true;
+    }
+
+    // The middle button pastes the selection where the desktop has one (X11).
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        box_->deselect();
+        Paste(QClipboard::Selection);
+        return true;
+    }
+
     if (event->type() != QEvent::KeyPress)
         return false;
 
     auto* key = static_cast<QKeyEvent*>(event);
+    // Ctrl+V, Shift+Insert and the desktop's other paste keys.
+    if (key->matches(QKeySequence::Paste)) {
+        Paste(QClipboard::Clipboard);
+        return true;
+    }
     const QString text = key->text();
     // Keys that produce no character are never filtered; X11 gives Delete the code 127.
     if (text.isEmpty() || text == QStringLiteral("\x7f"))
