@@ -76,7 +76,7 @@ struct Fixture {
     }
     ListFolder folder;
     QWidget owner;
-    MaterialBook book;
+    MaterialBook materials;
     NoReceiver receiver;
 };
 
@@ -113,18 +113,18 @@ void ReReadList(benchmark::State& state)
 void Open(benchmark::State& state, bool kept)
 {
     Fixture f(static_cast<int>(state.range(0)));
-    f.book.Open(f.folder.Path());
+    f.materials.Open(f.folder.Path());
     double closing = 0;
     for (auto _ : state) {
-        f.book.bChanged = kept;
+        f.materials.bChanged = kept;
         QElapsedTimer timer;
         timer.start();
-        auto window = std::make_unique<frmResistivita>(f.book, f.receiver, &f.owner);
+        auto window = std::make_unique<frmResistivita>(f.materials, f.receiver, &f.owner);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             state.SkipWithError("the window was not shown");
         state.SetIterationTime(Seconds(timer));
-        f.book.bChanged = false; // nothing to save at the closing
+        f.materials.bChanged = false; // nothing to save at the closing
         timer.restart();
         window->close();
         window.reset();
@@ -148,7 +148,7 @@ void OpenWindowTableInMemory(benchmark::State& state)
 void OpenList(benchmark::State& state)
 {
     Fixture f(static_cast<int>(state.range(0)));
-    frmResistivita window(f.book, f.receiver, &f.owner);
+    frmResistivita window(f.materials, f.receiver, &f.owner);
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
     auto* list = window.findChild<QComboBox*>(QStringLiteral("cboResistivita"));
@@ -180,7 +180,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QtPlatform platform;
-    SetPlatform(&platform);
+    SetWidgetPlatform(&platform);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -16,6 +16,15 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# The main thread gets the 8 MiB stack it has on Linux (Windows gives 1 MiB), so that
+# deeply nested data files are handled alike on both.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--stack,8388608")
 
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
+
+# The static Qt and pugixml built for Windows (scripts/windows-deps.sh) are searched like
+# the compiler's own libraries.
+if(SVERZO_WINDOWS_PREFIX)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${SVERZO_WINDOWS_PREFIX})
+  list(APPEND CMAKE_PREFIX_PATH ${SVERZO_WINDOWS_PREFIX})
+endif()

@@ -27,6 +27,14 @@ unset DISPLAY WAYLAND_DISPLAY
 
 # Setting up the prefix talks about the 32-bit half, which a 64-bit program does not use.
 "$wine" wineboot --init >/dev/null 2>&1
+
+# Wine leaves Qt's variables (QT_*) out of a Windows program's environment; the user's
+# environment in the prefix's registry carries them in. A Unix path in a value becomes
+# the path Wine shows the program (Z: is the root).
+env | sed -n 's/^\(QT_[A-Z0-9_]*\)=\(.*\)$/\1 \2/p' | while read -r name value; do
+    case "$value" in /*) value="Z:$(printf '%s' "$value" | tr / '\\')" ;; esac
+    "$wine" reg add 'HKCU\Environment' /v "$name" /d "$value" /f >/dev/null 2>&1
+done
 "$wine" "$@"
 status=$?
 exit "$status"

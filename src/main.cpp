@@ -6,9 +6,9 @@
 #include "Version.h"
 #include "app/frmMain.h"
 #include "common/Platform.h"
-#include "common/ShippedData.h"
 #include "common/widgets/Artwork.h"
 #include "common/widgets/QtPlatform.h"
+#include "datafile/ShippedData.h"
 
 int main(int argc, char** argv)
 {
@@ -26,7 +26,7 @@ int main(int argc, char** argv)
         QApplication::installTranslator(&qtTranslator);
 
     sverzo::QtPlatform platform;
-    sverzo::SetPlatform(&platform);
+    sverzo::SetWidgetPlatform(&platform);
 
     sverzo::PlaceShippedData(platform.ExeFolder());
     sverzo::frmMain window;

@@ -23,6 +23,7 @@
 #include "common/widgets/Artwork.h"
 #include "common/widgets/Controls.h"
 #include "common/widgets/NumericField.h"
+#include "common/widgets/WidgetPlatform.h"
 #include "datafile/Xml_Function.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmCfg.h"
@@ -140,7 +141,7 @@ frmMain::Ui::Ui(QWidget* client)
       lblP(MakeLabel(client, "lblP", QStringLiteral("Potenza desiderata"), Qt::AlignRight)),
       txtP(MakeNumberBox(client, "txtP")),
       lblWatt(MakeLabel(client, "lblWatt", QStringLiteral("Watts"))),
-      frResult(Named(new QGroupBox(QStringLiteral("Risultati"), client), "frResult")),
+      frResult(WithObjectName(new QGroupBox(QStringLiteral("Risultati"), client), "frResult")),
       lblVtrasf(MakeLabel(frResult, "lblVtrasf", QStringLiteral("Tensione Trasformatore"))),
       txtVTrasf(MakeTextBox(frResult, "txtVTrasf")),
       lblVolt(MakeLabel(frResult, "lblVolt", QStringLiteral("V"))),
@@ -159,10 +160,10 @@ frmMain::Ui::Ui(QWidget* client)
     KeepTextReadable(txtVTrasf);
     KeepTextReadable(txtITrasf);
 
-    Announce(lblRMis, txtRMis);
-    Announce(lblP, txtP);
-    Announce(lblVtrasf, txtVTrasf);
-    Announce(lblItrasf, txtITrasf);
+    SetBuddy(lblRMis, txtRMis);
+    SetBuddy(lblP, txtP);
+    SetBuddy(lblVtrasf, txtVTrasf);
+    SetBuddy(lblItrasf, txtITrasf);
 
     QWidget::setTabOrder(txtRMis, txtP);
     QWidget::setTabOrder(txtP, cmdCalc);
@@ -176,7 +177,7 @@ const WindowDesign& frmMain::Design()
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 {
-    DressWindow(*this, kDesign);
+    ApplyDesign(*this, kDesign);
     setWindowIcon(ProgramIcon());
 
     auto* client = new QWidget(this);
@@ -330,20 +331,20 @@ void frmMain::mnuCgf_Click()
 {
     frmCfg cfg(*this, this);
     cfg.SetCfgData(App().lDec, App().bLog);
-    Platform().ShowModal(cfg);
+    WidgetPlatform().ShowModal(cfg);
 }
 
 void frmMain::mnuDimensionamento_Click()
 {
     // Built when chosen and gone once closed: nothing of it weighs on the start-up.
     frmDimensionamento sizing(*this, this);
-    Platform().ShowModal(sizing);
+    WidgetPlatform().ShowModal(sizing);
 }
 
 void frmMain::mnuAbout_Click()
 {
     frmAbout about(this);
-    Platform().ShowModal(about);
+    WidgetPlatform().ShowModal(about);
 }
 
 void frmMain::SetR(double tmpR)

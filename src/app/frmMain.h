@@ -6,8 +6,8 @@
 #include <QMainWindow>
 
 #include "calc/MaterialBook.h"
+#include "common/widgets/FormDialog.h"
 #include "common/widgets/HandOver.h"
-#include "common/widgets/WindowScaffold.h"
 
 namespace sverzo {
 

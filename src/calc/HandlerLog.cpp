@@ -1,7 +1,6 @@
 #include "calc/HandlerLog.h"
 
 #include "common/AppState.h"
-#include "common/Platform.h"
 #include "common/modFunction.h"
 
 namespace sverzo {
@@ -12,12 +11,6 @@ void ReportFailure(const QString& handler, const QString& window, const QString&
         WriteLogLine(QStringLiteral("Errore nel ") + handler + QStringLiteral(" di ") + window +
                          QStringLiteral(", ") + tail,
                      true);
-}
-
-void WarnSaveFailed(const QString& message, const QString& reason)
-{
-    Platform().MsgBox(message + QLatin1Char('\r') + reason, kMsgExclamation,
-                      QStringLiteral("Attenzione"));
 }
 
 } // namespace sverzo

@@ -9,8 +9,4 @@ namespace sverzo {
 // and whatever the handler adds to it). Never fails.
 void ReportFailure(const QString& handler, const QString& window, const QString& tail);
 
-// Tells the user that a save failed: the message and, on the next line, the reason,
-// under an exclamation mark and the title "Attenzione".
-void WarnSaveFailed(const QString& message, const QString& reason);
-
 } // namespace sverzo

@@ -23,9 +23,9 @@ template <typename F> double AtStep(int step, F&& work)
 double ListedResistivity(const WireInputs& in)
 {
     const auto row = static_cast<std::size_t>(in.selected);
-    if (in.materials == nullptr || row >= in.materials->size())
+    if (in.aMaterials == nullptr || row >= in.aMaterials->size())
         throw Failure(QStringLiteral("nessun materiale alla posizione ") + IntToText(in.selected));
-    return TextToDouble((*in.materials)[row].resistivity);
+    return TextToDouble((*in.aMaterials)[row].resistivity);
 }
 
 } // namespace

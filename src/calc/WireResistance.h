@@ -32,10 +32,10 @@ enum class WireMissing { None, Resistivity, Material, Length, Diameter };
 
 // The wire-resistance window's inputs as the user left them.
 struct WireInputs {
-    // True: the resistivity is column 1 of materials[selected]; false: typedResistivity.
+    // True: the resistivity is column 1 of aMaterials[selected]; false: typedResistivity.
     bool fromList = false;
     QString typedResistivity;
-    const MaterialTable* materials = nullptr;
+    const MaterialTable* aMaterials = nullptr;
     int selected = -1; // -1: no material selected
     QString length;    // centimetres
     QString diameter;  // millimetres
@@ -47,15 +47,14 @@ struct WireOutcome {
 };
 
 // The step numbers a failure reports: 0 the listed resistivity, 1 the typed one, 4 the
-// diameter and cross-section, 5 the length and resistance; 6 and 7 are the window's
-// own (handing the result over, closing).
+// diameter and cross-section, 5 the length and resistance; 6 is the window's own
+// (handing the result over).
 enum WireStep : int {
     kWireStepListed = 0,
     kWireStepTyped = 1,
     kWireStepSection = 4,
     kWireStepResistance = 5,
     kWireStepHandOver = 6,
-    kWireStepClose = 7,
 };
 
 // A failure of the calculation, with the step it came at.

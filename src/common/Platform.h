@@ -2,11 +2,9 @@
 
 // What the windows need of the desktop and of the process, behind one interface so
 // that tests can script every modal question and record every message. QtCore only:
-// the Qt implementation lives in common/widgets/QtPlatform.
+// the windows' side is common/widgets/WidgetPlatform, the Qt one common/widgets/QtPlatform.
 
 #include <QString>
-
-class QDialog;
 
 namespace sverzo {
 
@@ -48,9 +46,6 @@ public:
 
     // An audible signal.
     virtual void Beep() = 0;
-
-    // Shows the window modally; returns once it has been closed.
-    virtual void ShowModal(QDialog& window) = 0;
 
     // Folder of the running executable (no trailing separator unless it is a root).
     virtual QString ExeFolder() = 0;

@@ -369,8 +369,6 @@ bool SetArrayNode(const QString& folder, const QString& fileName, const Material
 
         step = 4;
         WriteXmlFile(document, fullPath, list);
-        step = 5;
-        step = 6;
         return true;
     } catch (const std::exception& e) {
         description = DescribeException(e);

@@ -69,9 +69,10 @@ struct frmAbout::Ui {
 };
 
 frmAbout::Ui::Ui(QDialog* d)
-    : lblAbout(Named(new QLabel(d), "lblAbout")), Img1(Named(new QLabel(d), "Img1")),
+    : lblAbout(WithObjectName(new QLabel(d), "lblAbout")),
+      Img1(WithObjectName(new QLabel(d), "Img1")),
       cmdOK(MakeButton(d, "cmdOK", QStringLiteral("OK"))),
-      lblAbout_1(Named(new QLabel(d), "lblAbout_1"))
+      lblAbout_1(WithObjectName(new QLabel(d), "lblAbout_1"))
 {
     lblAbout->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblAbout->setWordWrap(true);
@@ -91,8 +92,7 @@ const WindowDesign& frmAbout::Design()
     return kDesign;
 }
 
-frmAbout::frmAbout(QWidget* parent)
-    : ScaffoldDialog(kDesign, parent), ui_(std::make_unique<Ui>(this))
+frmAbout::frmAbout(QWidget* parent) : FormDialog(kDesign, parent), ui_(std::make_unique<Ui>(this))
 {
     setWindowIcon(ProgramIcon());
     connect(ui_->cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "common/widgets/WindowScaffold.h"
+#include "common/widgets/FormDialog.h"
 
 class QLabel;
 
@@ -10,7 +10,7 @@ namespace sverzo {
 
 // The About window: title, version, credits and disclaimer. OK, Enter and the close
 // box close it; it reads nothing but the version and changes nothing.
-class frmAbout : public ScaffoldDialog {
+class frmAbout : public FormDialog {
     Q_OBJECT
 
 public:

@@ -88,14 +88,14 @@ struct frmCfg::Ui {
 };
 
 frmCfg::Ui::Ui(QDialog* d)
-    : lblDec(Named(new QLabel(QStringLiteral("Decimali:"), d), "lblDec")),
-      txtDec(MakeTextBox(d, "txtDec")), ud(Named(new UpDown(d), "ud")),
-      chkLog(Named(new QCheckBox(QStringLiteral("Scrivi Log"), d), "chkLog")),
+    : lblDec(WithObjectName(new QLabel(QStringLiteral("Decimali:"), d), "lblDec")),
+      txtDec(MakeTextBox(d, "txtDec")), ud(WithObjectName(new UpDown(d), "ud")),
+      chkLog(WithObjectName(new QCheckBox(QStringLiteral("Scrivi Log"), d), "chkLog")),
       cmdOk(MakeButton(d, "cmdOk", QStringLiteral("OK"))),
       cmdCancel(MakeButton(d, "cmdCancel", QStringLiteral("Cancel")))
 {
     txtDec->setValidator(new Int32Validator(txtDec));
-    Announce(lblDec, txtDec);
+    SetBuddy(lblDec, txtDec);
     ud->setAccessibleName(lblDec->text());
     // Enter anywhere cancels, the focused OK button included: OK takes a click or Space.
     cmdCancel->setDefault(true);
@@ -113,7 +113,7 @@ const WindowDesign& frmCfg::Design()
 }
 
 frmCfg::frmCfg(SettingsReceiver& receiver, QWidget* owner)
-    : ScaffoldDialog(kDesign, owner), receiver_(receiver), ui_(std::make_unique<Ui>(this))
+    : FormDialog(kDesign, owner), receiver_(receiver), ui_(std::make_unique<Ui>(this))
 {
     setWindowIcon(NoIcon());
     connect(ui_->ud, &UpDown::downClicked, this, &frmCfg::ud_DownClick);

@@ -5,15 +5,15 @@
 #include <optional>
 #include <vector>
 
+#include "common/widgets/FormDialog.h"
 #include "common/widgets/HandOver.h"
-#include "common/widgets/WindowScaffold.h"
 
 namespace sverzo {
 
 // The settings window: the decimals of every result and the logging switch. OK stores
 // both in the data file (telling the user when it cannot) and hands them to the
 // receiver; Cancel (Enter too) and the close box change nothing; Escape does nothing.
-class frmCfg : public ScaffoldDialog {
+class frmCfg : public FormDialog {
     Q_OBJECT
 
 public:

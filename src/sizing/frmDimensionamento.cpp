@@ -102,7 +102,7 @@ constexpr WindowDesign kDesign{
 
 QComboBox* MakeList(QWidget* parent, const char* name)
 {
-    QComboBox* list = Named(new QComboBox(parent), name);
+    QComboBox* list = WithObjectName(new QComboBox(parent), name);
     list->setEditable(false);
     return list;
 }
@@ -227,18 +227,18 @@ frmDimensionamento::Ui::Ui(QDialog* d)
     cmdExit->setAutoDefault(false);
     cmdUsa->setEnabled(false);
 
-    Announce(lblLega, cboLega);
-    Announce(lblCalibro, cboCalibro);
-    Announce(lblDiametro, txtDiametro, lblMm->text());
-    Announce(lblLunghezza, txtLunghezza, lblCm->text());
-    Announce(lblTempFilo, txtTempFilo, lblGradiFilo->text());
-    Announce(lblTempAmb, txtTempAmb, lblGradiAmb->text());
-    Announce(lblCorrente, txtCorrente, lblA->text());
-    Announce(lblResCaldo, txtResCaldo, lblOhm->text());
-    Announce(lblTensione, txtTensione, lblV->text());
-    Announce(lblPotenza, txtPotenza, lblW->text());
-    Announce(lblPotCm, txtPotCm, lblWcm->text());
-    Announce(lblTrasf, txtTrasf);
+    SetBuddy(lblLega, cboLega);
+    SetBuddy(lblCalibro, cboCalibro);
+    SetBuddy(lblDiametro, txtDiametro, lblMm->text());
+    SetBuddy(lblLunghezza, txtLunghezza, lblCm->text());
+    SetBuddy(lblTempFilo, txtTempFilo, lblGradiFilo->text());
+    SetBuddy(lblTempAmb, txtTempAmb, lblGradiAmb->text());
+    SetBuddy(lblCorrente, txtCorrente, lblA->text());
+    SetBuddy(lblResCaldo, txtResCaldo, lblOhm->text());
+    SetBuddy(lblTensione, txtTensione, lblV->text());
+    SetBuddy(lblPotenza, txtPotenza, lblW->text());
+    SetBuddy(lblPotCm, txtPotCm, lblWcm->text());
+    SetBuddy(lblTrasf, txtTrasf);
 
     // The inputs in reading order, the buttons, then the results for a screen reader.
     QWidget* const chain[] = {cboLega,     cboCalibro,  txtDiametro, txtLunghezza, txtTempFilo,
@@ -254,12 +254,12 @@ const WindowDesign& frmDimensionamento::Design()
 }
 
 frmDimensionamento::frmDimensionamento(SupplyReceiver& receiver, QWidget* owner)
-    : ScaffoldDialog(kDesign, owner), receiver_(receiver), ui_(std::make_unique<Ui>(this))
+    : FormDialog(kDesign, owner), receiver_(receiver), ui_(std::make_unique<Ui>(this))
 {
     setWindowIcon(ProgramIcon());
     ConnectHandlers();
     // The warning comes later, under the results: the factor makes room for it now.
-    AlsoFit("lblAvviso", TransformerWarning(ChooseTransformer(kHighestSecondaryVolts + 1, 1)));
+    MakeRoomFor("lblAvviso", TransformerWarning(ChooseTransformer(kHighestSecondaryVolts + 1, 1)));
     FitLayout();
     ui_->cboLega->setFocus(Qt::OtherFocusReason);
 }

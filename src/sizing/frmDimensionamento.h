@@ -9,12 +9,12 @@
 #include <optional>
 
 #include "calc/WireSizing.h"
+#include "common/widgets/FormDialog.h"
 #include "common/widgets/HandOver.h"
-#include "common/widgets/WindowScaffold.h"
 
 namespace sverzo {
 
-class frmDimensionamento : public ScaffoldDialog {
+class frmDimensionamento : public FormDialog {
     Q_OBJECT
 
 public:

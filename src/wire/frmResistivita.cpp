@@ -22,6 +22,7 @@
 #include "common/widgets/Artwork.h"
 #include "common/widgets/Controls.h"
 #include "common/widgets/NumericField.h"
+#include "common/widgets/WidgetPlatform.h"
 #include "wire/MaterialListModel.h"
 
 namespace sverzo {
@@ -126,16 +127,17 @@ struct frmResistivita::Ui {
     QPushButton* cmdCalc;
     QPushButton* cmdExit;
     QLabel* Image1;
-    MaterialListModel* materials;
+    MaterialListModel* listModel;
 };
 
 frmResistivita::Ui::Ui(QDialog* d)
-    : frRes(Named(new QGroupBox(kCaptionResistivity, d), "frRes")),
-      cboResistivita(Named(new QComboBox(frRes), "cboResistivita")),
+    : frRes(WithObjectName(new QGroupBox(kCaptionResistivity, d), "frRes")),
+      cboResistivita(WithObjectName(new QComboBox(frRes), "cboResistivita")),
       txtResistivita(MakeNumberBox(frRes, "txtResistivita")),
       lblResistivita(MakeLabel(frRes, "lblResistivita", kCaptionResistivity, Qt::AlignRight)),
       lblOhmxM(MakeLabel(frRes, "lblOhmxM", QStringLiteral("Ohm x m"))),
-      chkElenco(Named(new QCheckBox(QStringLiteral("Prendi da elenco"), frRes), "chkElenco")),
+      chkElenco(
+          WithObjectName(new QCheckBox(QStringLiteral("Prendi da elenco"), frRes), "chkElenco")),
       cmdElenco(MakeButton(frRes, "cmdElenco", kCaptionDelete)),
       lblLunghezza(MakeLabel(d, "lblLunghezza", QStringLiteral("Lunghezza"), Qt::AlignRight)),
       txtLunghezza(MakeNumberBox(d, "txtLunghezza")),
@@ -145,7 +147,8 @@ frmResistivita::Ui::Ui(QDialog* d)
       lblMm(MakeLabel(d, "lblMm", QStringLiteral("mm"))),
       cmdCalc(MakeButton(d, "cmdCalc", QStringLiteral("Calc."))),
       cmdExit(MakeButton(d, "cmdExit", QStringLiteral("Exit"))),
-      Image1(Named(new QLabel(d), "Image1")), materials(new MaterialListModel(cboResistivita))
+      Image1(WithObjectName(new QLabel(d), "Image1")),
+      listModel(new MaterialListModel(cboResistivita))
 {
     // A pick-only list over the table itself: no copy of the names, all rows one height.
     cboResistivita->setEditable(false);
@@ -155,7 +158,7 @@ frmResistivita::Ui::Ui(QDialog* d)
     cboResistivita->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     if (auto* list = qobject_cast<QListView*>(cboResistivita->view()))
         list->setUniformItemSizes(true);
-    cboResistivita->setModel(materials);
+    cboResistivita->setModel(listModel);
 
     chkElenco->setChecked(true);
     cmdCalc->setDefault(true);
@@ -175,8 +178,8 @@ frmResistivita::Ui::Ui(QDialog* d)
     Image1->setAccessibleName(QStringLiteral("R = ρ · L / S"));
 
     // A screen reader announces each field with the label in front of it, and its unit.
-    Announce(lblLunghezza, txtLunghezza, lblCm->text());
-    Announce(lblDiametro, txtDiametro, lblMm->text());
+    SetBuddy(lblLunghezza, txtLunghezza, lblCm->text());
+    SetBuddy(lblDiametro, txtDiametro, lblMm->text());
     lblResistivita->setBuddy(cboResistivita);
     txtResistivita->setAccessibleName(kCaptionResistivity);
     txtResistivita->setAccessibleDescription(lblOhmxM->text());
@@ -194,15 +197,16 @@ const WindowDesign& frmResistivita::Design()
     return kDesign;
 }
 
-frmResistivita::frmResistivita(MaterialBook& book, ResistanceReceiver& receiver, QWidget* owner)
-    : ScaffoldDialog(kDesign, owner), book_(book), receiver_(receiver),
+frmResistivita::frmResistivita(MaterialBook& materials, ResistanceReceiver& receiver,
+                               QWidget* owner)
+    : FormDialog(kDesign, owner), materials_(materials), receiver_(receiver),
       ui_(std::make_unique<Ui>(this))
 {
     setWindowIcon(CalculatorIcon());
     ConnectHandlers();
     // Both modes' captions must fit.
-    AlsoFit("cmdElenco", kCaptionAdd);
-    AlsoFit("lblResistivita", kCaptionMaterial);
+    MakeRoomFor("cmdElenco", kCaptionAdd);
+    MakeRoomFor("lblResistivita", kCaptionMaterial);
     FitLayout();
 
     Form_Load();
@@ -211,10 +215,10 @@ frmResistivita::frmResistivita(MaterialBook& book, ResistanceReceiver& receiver,
 
 frmResistivita::~frmResistivita() = default;
 
-void frmResistivita::Open(MaterialBook& book, ResistanceReceiver& receiver, QWidget* owner)
+void frmResistivita::Open(MaterialBook& materials, ResistanceReceiver& receiver, QWidget* owner)
 {
-    frmResistivita window(book, receiver, owner);
-    Platform().ShowModal(window);
+    frmResistivita window(materials, receiver, owner);
+    WidgetPlatform().ShowModal(window);
     // Whatever the platform did, the window is closed and unloaded before it goes.
     window.EnsureUnloaded();
 }
@@ -234,10 +238,10 @@ void frmResistivita::Form_Load()
     int step = 0;
     try {
         step = 1;
-        switch (book_.Open(App().AppFolder)) {
+        switch (materials_.Open(App().AppFolder)) {
         case MaterialBook::Opening::Read:
         case MaterialBook::Opening::KeptUnsaved:
-            RiempiCombo(book_.aMaterials);
+            RiempiCombo(materials_.aMaterials);
             break;
         case MaterialBook::Opening::ReadFailed:
             Platform().MsgBox(kReadFailed + kReadFailedHint, kMsgInformation);
@@ -267,13 +271,13 @@ void frmResistivita::Form_Unload()
 void frmResistivita::RiempiCombo(const MaterialTable& table)
 {
     try {
-        ui_->materials->Fill(table);
+        ui_->listModel->Fill(table);
         // The list selects nothing when filled: the user must pick a material.
         ui_->cboResistivita->setCurrentIndex(-1);
         // The open list is as wide as its longest name, however narrow the box is; worked
         // out once here rather than by the list at every opening.
         QAbstractItemView* view = ui_->cboResistivita->view();
-        const int text = ui_->materials->WidestName(view->fontMetrics());
+        const int text = ui_->listModel->WidestName(view->fontMetrics());
         const int padding = 2 * view->frameWidth() + 4 * view->fontMetrics().averageCharWidth();
         view->setMinimumWidth(text + padding);
     } catch (const std::exception& e) {
@@ -283,7 +287,7 @@ void frmResistivita::RiempiCombo(const MaterialTable& table)
 
 void frmResistivita::chkElenco_Click()
 {
-    if (book_.bChanged)
+    if (materials_.bChanged)
         AskToSave();
     SwitchMode();
 }
@@ -314,7 +318,7 @@ void frmResistivita::AskToSave()
 void frmResistivita::SaveMaterials()
 {
     QString reason;
-    if (!book_.SaveChanges(App().AppFolder, &reason))
+    if (!materials_.SaveChanges(App().AppFolder, &reason))
         WarnSaveFailed(kSaveFailed, reason);
 }
 
@@ -325,7 +329,7 @@ void frmResistivita::cmdCalc_Click()
         WireInputs in;
         in.fromList = ui_->txtResistivita->isHidden();
         in.typedResistivity = ui_->txtResistivita->text();
-        in.materials = &book_.aMaterials;
+        in.aMaterials = &materials_.aMaterials;
         in.selected = ui_->cboResistivita->currentIndex();
         in.length = ui_->txtLunghezza->text();
         in.diameter = ui_->txtDiametro->text();
@@ -349,7 +353,6 @@ void frmResistivita::cmdCalc_Click()
         }
         step = kWireStepHandOver;
         receiver_.SetR(outcome.ohms);
-        step = kWireStepClose;
     } catch (const StepFailure& e) {
         ReportFailure(QStringLiteral("cmdCalc_Click"), kWindowName,
                       e.description() + QStringLiteral(" Pos: ") + IntToText(e.step()));
@@ -388,8 +391,8 @@ void frmResistivita::DeleteMaterial()
     }
     if (Platform().MsgBox(kConfirmDelete, kMsgConfirm, kTitleConfirm) == kAnswerNo)
         return;
-    book_.Delete(selected);
-    RiempiCombo(book_.aMaterials);
+    materials_.Delete(selected);
+    RiempiCombo(materials_.aMaterials);
 }
 
 QString frmResistivita::AskName()
@@ -421,7 +424,7 @@ void frmResistivita::AddMaterial()
     if (name.isEmpty())
         return;
     // The typed resistivity goes in as it stands; the list shows it after the next refill.
-    book_.Add(name, resistivity);
+    materials_.Add(name, resistivity);
 }
 
 } // namespace sverzo

@@ -8,29 +8,29 @@
 #include <memory>
 
 #include "calc/MaterialBook.h"
+#include "common/widgets/FormDialog.h"
 #include "common/widgets/HandOver.h"
-#include "common/widgets/WindowScaffold.h"
 
 namespace sverzo {
 
 class MaterialListModel;
 
-class frmResistivita : public ScaffoldDialog {
+class frmResistivita : public FormDialog {
     Q_OBJECT
 
 public:
     // Builds the window over its owner and runs the load step; the result of a
     // calculation goes to `receiver`.
-    frmResistivita(MaterialBook& book, ResistanceReceiver& receiver, QWidget* owner);
+    frmResistivita(MaterialBook& materials, ResistanceReceiver& receiver, QWidget* owner);
     ~frmResistivita() override;
 
     // Opens the window modally (load step, modal showing, unload); returns once closed.
-    static void Open(MaterialBook& book, ResistanceReceiver& receiver, QWidget* owner);
+    static void Open(MaterialBook& materials, ResistanceReceiver& receiver, QWidget* owner);
 
     static const WindowDesign& Design();
 
     // The material list the window edits.
-    MaterialBook& Book() { return book_; }
+    MaterialBook& Materials() { return materials_; }
 
     // Handlers, run by the controls.
     void Form_Load();
@@ -60,7 +60,7 @@ private:
     // Asks for a new material's name until one is accepted; empty when none was given.
     QString AskName();
 
-    MaterialBook& book_;
+    MaterialBook& materials_;
     ResistanceReceiver& receiver_;
     std::unique_ptr<Ui> ui_;
 };

@@ -3,25 +3,21 @@
 // Enter, Tab, the menu, closing, the layout at two fonts and the screen-reader names.
 
 #include "Controls.h"
-#include "FakePlatform.h"
+#include "LayoutCheck.h"
 #include "UserInput.h"
+#include "WindowFixture.h"
 #include "app/frmMain.h"
 #include "common/AppState.h"
 #include "common/Failure.h"
-#include "common/MemoryRegistry.h"
 #include "common/NumberConv.h"
 #include "common/Platform.h"
 #include "common/RegistryAccess.h"
-#include "common/modFunction.h"
-#include "common/widgets/TwipLayout.h"
-#include "datafile/Xml_Function.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
@@ -31,7 +27,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -47,21 +42,13 @@ Q_DECLARE_METATYPE(std::optional<long>)
 
 using namespace sverzo;
 using sverzo::test::Control;
-using sverzo::test::FakePlatform;
+using sverzo::test::WindowFixture;
 
 namespace {
 
-const std::string kIntl = "Control Panel\\International";
 const QString kLogPrefixCalc = QStringLiteral("Errore nel cmdCalc_Click di frmMain, ");
 const QString kLogPrefixLoad = QStringLiteral("Errore nel Form_Load di frmMain, ");
-const QString kStamp = QStringLiteral("03/03/24 09:05:07 ");
 const QString kOld = QStringLiteral("vecchio");
-
-// A desktop whose executable folder cannot be found: the load step's trap is reached.
-class NoFolderPlatform : public FakePlatform {
-public:
-    QString ExeFolder() override { throw Failure(QStringLiteral("cartella sconosciuta")); }
-};
 
 // A registry that breaks down outright, not with a result code.
 class BrokenRegistry : public IRegistry {
@@ -78,49 +65,13 @@ public:
     long CloseKey(RegKey) override { return kRegSuccess; }
 };
 
-// One row of the layout as drawn, independent of the window's own table.
-struct DrawnRow {
-    const char* name;
-    int left, top, width, height;
-    bool inFrame;
-};
-
-// clang-format off
-constexpr DrawnRow kDrawn[] = {
-    {"lblRMis",   210,  180,  1710, 270,  false},
-    {"txtRMis",   1980, 135,  915,  315,  false},
-    {"lblOhm",    3015, 180,  450,  270,  false},
-    {"lblP",      210,  555,  1710, 270,  false},
-    {"txtP",      1980, 510,  915,  315,  false},
-    {"lblWatt",   3015, 570,  450,  270,  false},
-    {"frResult",  105,  930,  3420, 1125, false},
-    {"lblVtrasf", 105,  300,  1755, 270,  true},
-    {"txtVTrasf", 1875, 255,  915,  315,  true},
-    {"lblVolt",   2925, 300,  450,  270,  true},
-    {"lblItrasf", 510,  660,  1755, 270,  true},
-    {"txtITrasf", 1875, 630,  915,  315,  true},
-    {"lblAmpere", 2925, 675,  450,  270,  true},
-    {"cmdCalc",   1665, 2145, 870,  345,  false},
-    {"cmdExit",   2640, 2145, 870,  345,  false},
-};
-// clang-format on
-
-QRect Scaled(const DrawnRow& row, double factor)
-{
-    auto px = [factor](int twips) { return static_cast<int>(std::lround(twips * factor / 15)); };
-    return {px(row.left), px(row.top), px(row.width), px(row.height)};
-}
-
 } // namespace
 
 class TestFrmMain : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<FakePlatform> fake_;
-    std::unique_ptr<MemoryRegistry> registry_;
-    LogConfig logConfig_;
+    std::unique_ptr<WindowFixture> f_;
     std::unique_ptr<frmMain> window_;
     QFont appFont_;
 
@@ -166,27 +117,11 @@ private:
         };
     }
 
-    void SetSeparator(const std::string& separator)
-    {
-        registry_->SetValue(kHkeyCurrentUser, kIntl, "sDecimal", separator);
-    }
-
     // Writes Prog_Data.xml beside the executable; a missing value leaves its element out.
     void WriteDataFile(const std::optional<QString>& writeLog,
                        const std::optional<QString>& decimal)
     {
-        QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n"
-                                     "<Config>\r\n   <PRG>\r\n");
-        if (writeLog)
-            xml += QStringLiteral("       <WriteLog>%1</WriteLog>\r\n").arg(*writeLog);
-        if (decimal)
-            xml += QStringLiteral("       <Decimal>%1</Decimal>\r\n").arg(*decimal);
-        xml += QStringLiteral("   </PRG>\r\n   <Res>\r\n"
-                              "       <NiCr_80_20>0.00000109</NiCr_80_20>\r\n"
-                              "   </Res>\r\n   <FatT>\r\n   </FatT>\r\n</Config>\r\n");
-        QFile file(QDir(dir_->path()).filePath(DataFileName()));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(xml.toLatin1());
+        f_->WriteDataFile(test::DataFileText(writeLog, decimal));
     }
 
     // Creates the main window as start-up does: the load step runs in the constructor.
@@ -204,16 +139,6 @@ private:
         return QTest::qWaitForWindowActive(window_.get());
     }
 
-    QStringList LogLines() const
-    {
-        QFile file(logConfig_.basePath + QStringLiteral(".log"));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringList lines = QString::fromLocal8Bit(file.readAll()).split(QStringLiteral("\r\n"));
-        lines.removeAll(QString());
-        return lines;
-    }
-
     void Calculate(const QString& r, const QString& p)
     {
         ui().txtRMis->setText(r);
@@ -224,36 +149,15 @@ private:
 private slots:
     void initTestCase() { appFont_ = QApplication::font(); }
 
-    void init()
-    {
-        ResetAppState();
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        fake_ = std::make_unique<FakePlatform>();
-        fake_->exeFolder = dir_->path();
-        registry_ = std::make_unique<MemoryRegistry>();
-        SetSeparator(".");
-        SetActiveRegistry(registry_.get());
-        logConfig_ = LogConfig{};
-        logConfig_.basePath = QDir(dir_->path()).filePath(QStringLiteral("sverzo"));
-        logConfig_.now = [] { return QDateTime(QDate(2024, 3, 3), QTime(9, 5, 7)); };
-        SetLogConfigOverride(&logConfig_);
-    }
+    void init() { f_ = std::make_unique<WindowFixture>(); }
 
     void cleanup()
     {
         window_.reset();
         QApplication::setFont(appFont_);
-        if (fake_) {
-            QStringList unexpected(fake_->unexpected.begin(), fake_->unexpected.end());
-            QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("; "))));
-        }
-        fake_.reset();
-        SetActiveRegistry(nullptr);
-        SetLogConfigOverride(nullptr);
-        registry_.reset();
-        dir_.reset();
-        ResetAppState();
+        const QString unexpected = f_->Unexpected();
+        f_.reset();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     }
 
     // ---- start-up -------------------------------------------------------------
@@ -301,8 +205,8 @@ private slots:
         Start();
         QCOMPARE(App().lDec, expectedDec);
         QCOMPARE(App().bLog, expectedLog);
-        QCOMPARE(App().AppFolder, dir_->path());
-        QVERIFY(fake_->msgBoxes.empty());
+        QCOMPARE(App().AppFolder, f_->Folder());
+        QVERIFY(f_->fake.msgBoxes.empty());
     }
 
     void startupLeavesUnconvertibleValuesAsTheyWere()
@@ -337,17 +241,16 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(std::optional<long>, createResult);
         QFETCH(QString, expected);
-        registry_ = std::make_unique<MemoryRegistry>();
-        SetActiveRegistry(registry_.get());
+        f_->registry = MemoryRegistry();
         if (present)
-            SetSeparator(stored.toStdString());
-        registry_->createResult = createResult;
-        fake_->groupSeparator = QStringLiteral("'");
+            f_->SetDecimalSeparator(stored.toStdString());
+        f_->registry.createResult = createResult;
+        f_->fake.groupSeparator = QStringLiteral("'");
         Start();
         QCOMPARE(App().DecimalSeparator, expected);
         QCOMPARE(App().GroupSeparator, QStringLiteral("'"));
-        QCOMPARE(registry_->lastRoot, kHkeyCurrentUser);
-        QVERIFY(fake_->msgBoxes.empty());
+        QCOMPARE(f_->registry.lastRoot, kHkeyCurrentUser);
+        QVERIFY(f_->fake.msgBoxes.empty());
         // The rest of the load step still ran.
         QCOMPARE(App().lDec, 2);
     }
@@ -357,14 +260,14 @@ private slots:
         BrokenRegistry broken;
         SetActiveRegistry(&broken);
         Start();
-        QCOMPARE(fake_->msgBoxes.size(), std::size_t(1));
-        QVERIFY(fake_->msgBoxes[0].prompt.startsWith(QStringLiteral("GetRegistry(): Error '")));
-        QVERIFY(fake_->msgBoxes[0].prompt.contains(QStringLiteral("registro guasto")));
-        QCOMPARE(fake_->msgBoxes[0].style, 0);
-        QVERIFY(fake_->msgBoxes[0].title.isEmpty());
+        QCOMPARE(f_->fake.msgBoxes.size(), std::size_t(1));
+        QVERIFY(f_->fake.msgBoxes[0].prompt.startsWith(QStringLiteral("GetRegistry(): Error '")));
+        QVERIFY(f_->fake.msgBoxes[0].prompt.contains(QStringLiteral("registro guasto")));
+        QCOMPARE(f_->fake.msgBoxes[0].style, 0);
+        QVERIFY(f_->fake.msgBoxes[0].title.isEmpty());
         QCOMPARE(App().DecimalSeparator, QString());
         QCOMPARE(App().lDec, 2);
-        SetActiveRegistry(registry_.get());
+        SetActiveRegistry(&f_->registry);
     }
 
     void startupFailureEndsTheLoadStep_data()
@@ -377,8 +280,7 @@ private slots:
     void startupFailureEndsTheLoadStep()
     {
         QFETCH(bool, logOnBefore);
-        fake_.reset();
-        fake_ = std::make_unique<NoFolderPlatform>();
+        f_->fake.exeFolderFailure = QStringLiteral("cartella sconosciuta");
         WriteDataFile(QStringLiteral("0"), QStringLiteral("3"));
         App().bLog = logOnBefore;
         Start();
@@ -386,10 +288,10 @@ private slots:
         QCOMPARE(App().lDec, 0);
         QCOMPARE(App().bLog, logOnBefore);
         QCOMPARE(App().DecimalSeparator, QStringLiteral("."));
-        const QStringList lines = LogLines();
+        const QStringList lines = f_->LogLines();
         if (logOnBefore) {
             QCOMPARE(lines.size(), 1);
-            QCOMPARE(lines[0], kStamp + kLogPrefixLoad + QStringLiteral("cartella sconosciuta"));
+            QCOMPARE(lines[0], kLogPrefixLoad + QStringLiteral("cartella sconosciuta"));
         } else {
             QVERIFY(lines.isEmpty());
         }
@@ -488,7 +390,7 @@ private slots:
         QFETCH(QString, p);
         QFETCH(QString, v);
         QFETCH(QString, i);
-        SetSeparator(separator.toStdString());
+        f_->SetDecimalSeparator(separator.toStdString());
         WriteDataFile(QStringLiteral("1"), QStringLiteral("2"));
         Start();
         QVERIFY(ShowActive());
@@ -498,8 +400,8 @@ private slots:
         QTest::mouseClick(ui().cmdCalc, Qt::LeftButton);
         QCOMPARE(ui().txtVTrasf->text(), v);
         QCOMPARE(ui().txtITrasf->text(), i);
-        QVERIFY(fake_->msgBoxes.empty());
-        QVERIFY(LogLines().isEmpty());
+        QVERIFY(f_->fake.msgBoxes.empty());
+        QVERIFY(f_->LogLines().isEmpty());
         // The inputs are left as typed.
         QCOMPARE(ui().txtRMis->text(), r);
         QCOMPARE(ui().txtP->text(), p);
@@ -532,13 +434,13 @@ private slots:
         ui().txtVTrasf->setText(kOld);
         ui().txtITrasf->setText(kOld);
         Calculate(r, p);
-        QCOMPARE(fake_->msgBoxes.size(), std::size_t(1));
-        QCOMPARE(fake_->msgBoxes[0].prompt, prompt);
-        QCOMPARE(fake_->msgBoxes[0].style, 80);
-        QVERIFY(fake_->msgBoxes[0].title.isEmpty());
+        QCOMPARE(f_->fake.msgBoxes.size(), std::size_t(1));
+        QCOMPARE(f_->fake.msgBoxes[0].prompt, prompt);
+        QCOMPARE(f_->fake.msgBoxes[0].style, 80);
+        QVERIFY(f_->fake.msgBoxes[0].title.isEmpty());
         QCOMPARE(ui().txtVTrasf->text(), kOld);
         QCOMPARE(ui().txtITrasf->text(), kOld);
-        QVERIFY(LogLines().isEmpty());
+        QVERIFY(f_->LogLines().isEmpty());
     }
 
     void calculationFailure_data()
@@ -590,11 +492,11 @@ private slots:
         Calculate(r, p);
         QCOMPARE(ui().txtVTrasf->text(), v);
         QCOMPARE(ui().txtITrasf->text(), i);
-        QVERIFY(fake_->msgBoxes.empty());
-        const QStringList lines = LogLines();
+        QVERIFY(f_->fake.msgBoxes.empty());
+        const QStringList lines = f_->LogLines();
         QCOMPARE(lines.size(), 1);
-        QVERIFY2(lines[0].startsWith(kStamp + kLogPrefixCalc), qPrintable(lines[0]));
-        QVERIFY2(lines[0].size() > kStamp.size() + kLogPrefixCalc.size(), "no description");
+        QVERIFY2(lines[0].startsWith(kLogPrefixCalc), qPrintable(lines[0]));
+        QVERIFY2(lines[0].size() > kLogPrefixCalc.size(), "no description");
     }
 
     void calculationFailureWithoutLoggingWritesNothing()
@@ -604,8 +506,8 @@ private slots:
         Calculate(QStringLiteral("0"), QStringLiteral("100"));
         QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("0"));
         Calculate(QStringLiteral("1E200"), QStringLiteral("1E200"));
-        QVERIFY(!QFile::exists(logConfig_.basePath + QStringLiteral(".log")));
-        QVERIFY(fake_->msgBoxes.empty());
+        QVERIFY(!QFile::exists(f_->logConfig.basePath + QStringLiteral(".log")));
+        QVERIFY(f_->fake.msgBoxes.empty());
     }
 
     // ---- values handed back by the other windows ----------------------------------
@@ -625,7 +527,7 @@ private slots:
         QFETCH(QString, separator);
         QFETCH(double, value);
         QFETCH(QString, shown);
-        SetSeparator(separator.toStdString());
+        f_->SetDecimalSeparator(separator.toStdString());
         Start();
         Calculate(QStringLiteral("4"), QStringLiteral("100"));
         QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("20"));
@@ -688,8 +590,8 @@ private slots:
         QCOMPARE(ui().txtP->text(), p);
         QCOMPARE(ui().txtVTrasf->text(), v);
         QCOMPARE(ui().txtITrasf->text(), i);
-        QCOMPARE(LogLines().size(), logLines);
-        QVERIFY(fake_->msgBoxes.empty());
+        QCOMPARE(f_->LogLines().size(), logLines);
+        QVERIFY(f_->fake.msgBoxes.empty());
     }
 
     void useSupplyLetsAFailureGoToTheCaller()
@@ -705,11 +607,11 @@ private slots:
     {
         Start();
         Calculate(QStringLiteral("3"), QStringLiteral("100"));
-        QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("17.32"));
+        QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("17.32")); // √(3 · 100) = 17.3205
         window_->SetCfg(0, true);
         QCOMPARE(App().lDec, 0);
         QCOMPARE(App().bLog, true);
-        QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("17.32"));
+        QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("17.32")); // √(3 · 100) = 17.3205
         QCOMPARE(ui().txtITrasf->text(), QStringLiteral("5.77"));
         ui().cmdCalc->click();
         QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("17"));
@@ -723,18 +625,18 @@ private slots:
 
     void typingGoesThroughTheKeyFilter()
     {
-        SetSeparator(",");
+        f_->SetDecimalSeparator(",");
         Start();
         QVERIFY(ShowActive());
         QTest::keyClicks(ui().txtRMis, QStringLiteral("2.5"));
         QCOMPARE(ui().txtRMis->text(), QStringLiteral("2,5"));
-        QCOMPARE(fake_->beeps, 0);
+        QCOMPARE(f_->fake.beeps, 0);
         QTest::keyClicks(ui().txtRMis, QStringLiteral("x"));
         QCOMPARE(ui().txtRMis->text(), QStringLiteral("2,5"));
-        QCOMPARE(fake_->beeps, 1);
+        QCOMPARE(f_->fake.beeps, 1);
         QTest::keyClicks(ui().txtP, QStringLiteral("1,5E"));
         QCOMPARE(ui().txtP->text(), QStringLiteral("1,5"));
-        QCOMPARE(fake_->beeps, 2);
+        QCOMPARE(f_->fake.beeps, 2);
     }
 
     void committedTextGoesThroughTheKeyFilter_data()
@@ -761,7 +663,7 @@ private slots:
         QFETCH(QString, commit);
         QFETCH(QString, expected);
         QFETCH(int, beeps);
-        SetSeparator(",");
+        f_->SetDecimalSeparator(",");
         Start();
         QVERIFY(ShowActive());
         auto* box = Control<QLineEdit>(*window_, qPrintable(field));
@@ -769,7 +671,7 @@ private slots:
         QTest::keyClicks(box, QStringLiteral("12"));
         sverzo::test::CommitText(box, commit);
         QCOMPARE(box->text(), expected);
-        QCOMPARE(fake_->beeps, beeps);
+        QCOMPARE(f_->fake.beeps, beeps);
     }
 
     void enterPressesCalcOnce_data()
@@ -798,8 +700,8 @@ private slots:
         // Nothing typed: exactly one message shows the handler ran exactly once.
         QTest::keyClick(target, Qt::Key(key));
         QCOMPARE(calcs.count(), 1);
-        QCOMPARE(fake_->msgBoxes.size(), std::size_t(1));
-        QCOMPARE(fake_->msgBoxes[0].prompt,
+        QCOMPARE(f_->fake.msgBoxes.size(), std::size_t(1));
+        QCOMPARE(f_->fake.msgBoxes[0].prompt,
                  QStringLiteral("Inserire o calcolare la resistenza del filo"));
 
         ui().txtRMis->setText(QStringLiteral("4"));
@@ -821,7 +723,7 @@ private slots:
         ui().txtP->setText(QStringLiteral("100"));
         QSignalSpy calcs(ui().cmdCalc, &QPushButton::clicked);
         bool dialogActive = false;
-        fake_->modalScripts.push_back([&](QDialog& dialog) {
+        f_->fake.modalScripts.push_back([&](QDialog& dialog) {
             dialog.activateWindow();
             dialogActive = QTest::qWaitForWindowActive(&dialog);
             QTest::keyClick(&dialog, Qt::Key_Return);
@@ -924,17 +826,17 @@ private slots:
         auto* action = window_->findChild<QAction*>(entry);
         QVERIFY(action);
         bool wasModal = false;
-        fake_->modalScripts.push_back([&](QDialog& dialog) { wasModal = dialog.isModal(); });
+        f_->fake.modalScripts.push_back([&](QDialog& dialog) { wasModal = dialog.isModal(); });
         action->trigger();
-        QCOMPARE(fake_->modalShown.size(), std::size_t(1));
-        QCOMPARE(fake_->modalShown[0], window);
+        QCOMPARE(f_->fake.modalShown.size(), std::size_t(1));
+        QCOMPARE(f_->fake.modalShown[0], window);
         QVERIFY(wasModal);
         QVERIFY(window_->isVisible());
         // It opens again, as often as asked.
         action->trigger();
-        QCOMPARE(fake_->modalShown.size(), std::size_t(2));
-        QCOMPARE(fake_->modalShown[1], window);
-        QVERIFY(fake_->msgBoxes.empty());
+        QCOMPARE(f_->fake.modalShown.size(), std::size_t(2));
+        QCOMPARE(f_->fake.modalShown[1], window);
+        QVERIFY(f_->fake.msgBoxes.empty());
     }
 
     void settingsWindowGetsTheCurrentSettingsAndHandsThemBack()
@@ -946,7 +848,7 @@ private slots:
         QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("17.321"));
         QString shownDec;
         bool shownLog = false;
-        fake_->modalScripts.push_back([&](QDialog& dialog) {
+        f_->fake.modalScripts.push_back([&](QDialog& dialog) {
             auto* txtDec = dialog.findChild<QLineEdit*>(QStringLiteral("txtDec"));
             auto* chkLog = dialog.findChild<QCheckBox*>(QStringLiteral("chkLog"));
             auto* cmdOk = dialog.findChild<QPushButton*>(QStringLiteral("cmdOk"));
@@ -998,8 +900,8 @@ private slots:
         QCOMPARE(QApplication::exec(), 0);
         watchdog.stop();
         QVERIFY(!window_->isVisible());
-        QVERIFY(fake_->msgBoxes.empty());
-        QVERIFY(fake_->modalShown.empty());
+        QVERIFY(f_->fake.msgBoxes.empty());
+        QVERIFY(f_->fake.modalShown.empty());
     }
 
     // ---- window, layout, fonts, screen reader ---------------------------------------
@@ -1021,25 +923,15 @@ private slots:
         QVERIFY(flags & Qt::WindowCloseButtonHint);
     }
 
-    void layoutFollowsTheTable()
+    void resultsSitInTheirFrame()
     {
         Start();
-        QVERIFY(ShowActive());
-        const double f = window_->LayoutFactor();
-        QVERIFY(f >= 1.0);
-        for (const DrawnRow& row : kDrawn) {
-            auto* control = window_->findChild<QWidget*>(QLatin1String(row.name));
-            QVERIFY2(control, row.name);
-            QCOMPARE(control->geometry(), Scaled(row, f));
-            QWidget* expectedParent =
-                row.inFrame ? static_cast<QWidget*>(ui().frResult) : window_->centralWidget();
-            QCOMPARE(control->parentWidget(), expectedParent);
-        }
-        QCOMPARE(window_->centralWidget()->size(),
-                 Scaled({"client", 0, 0, frmMain::Design().layout.clientWidth,
-                         frmMain::Design().layout.clientHeight, false},
-                        f)
-                     .size());
+        for (QWidget* result :
+             std::initializer_list<QWidget*>{ui().lblVtrasf, ui().txtVTrasf, ui().lblVolt,
+                                             ui().lblItrasf, ui().txtITrasf, ui().lblAmpere})
+            QCOMPARE(result->parentWidget(), ui().frResult);
+        // The captions before the inputs end against their boxes; the result captions start
+        // at the frame's left.
         QCOMPARE(ui().lblRMis->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         QCOMPARE(ui().lblP->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         QCOMPARE(ui().lblItrasf->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
@@ -1059,40 +951,29 @@ private slots:
         QCOMPARE(ui().cmdCalc->geometry(), calc);
     }
 
-    void everyCaptionFits_data()
-    {
-        QTest::addColumn<bool>("wideFont");
-        QTest::newRow("default font") << false;
-        QTest::newRow("DejaVu Sans 14pt") << true;
-    }
+    void layoutShowsEverything_data() { test::AddFontRows(); }
 
-    void everyCaptionFits()
+    // Every caption whole, nothing over anything else and everything inside the window,
+    // before and after a calculation; a wider font grows the whole window instead.
+    void layoutShowsEverything()
     {
         QFETCH(bool, wideFont);
-        double defaultFactor = 1.0;
-        if (wideFont) {
-            defaultFactor = Start().LayoutFactor();
-            window_.reset();
-            QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 14));
-        }
-        Start();
-        QVERIFY(ShowActive());
-        const double f = window_->LayoutFactor();
+        const QSize defaultSize = Start().centralWidget()->size();
+        test::WideFontScope font(wideFont);
         if (wideFont)
-            QVERIFY2(f > defaultFactor * 1.2, qPrintable(QString::number(f)));
-        const auto misfits = window_->Layout().Misfits(f);
-        QVERIFY2(misfits.empty(),
-                 qPrintable(misfits.empty() ? QString() : misfits.front()->objectName()));
-        // The client area grows with the layout, so nothing falls off its edge.
-        QCOMPARE(window_->centralWidget()->size(), window_->Layout().ClientSize(f));
-        // The left-aligned caption before the current must not run under its box.
-        const QFontMetrics fm(ui().lblItrasf->font());
-        QVERIFY(ui().lblItrasf->x() + fm.horizontalAdvance(ui().lblItrasf->text()) <=
-                ui().txtITrasf->x());
-        // With a result on show the numbers fit too.
+            Start();
+        QVERIFY(ShowActive());
+        SVERZO_VERIFY_LAYOUT(*window_);
+        if (wideFont) {
+            const QSize size = window_->centralWidget()->size();
+            QVERIFY2(size.width() > defaultSize.width() * 1.2 &&
+                         size.height() > defaultSize.height() * 1.2,
+                     qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+        }
         App().lDec = 2;
         Calculate(QStringLiteral("3"), QStringLiteral("100"));
-        QVERIFY(window_->Layout().Misfits(f).empty());
+        QCOMPARE(ui().txtVTrasf->text(), QStringLiteral("17.32")); // √(3 · 100) = 17.3205
+        SVERZO_VERIFY_LAYOUT(*window_);
     }
 
     void screenReaderNamesEveryField()

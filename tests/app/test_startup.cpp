@@ -6,14 +6,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QProxyStyle>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include "FakePlatform.h"
+#include "WindowFixture.h"
 #include "app/frmMain.h"
-#include "common/AppState.h"
-#include "common/MemoryRegistry.h"
-#include "common/RegistryAccess.h"
 #include "common/widgets/Artwork.h"
 
 using namespace sverzo;
@@ -51,19 +47,10 @@ private slots:
     void mainWindowIsBuiltWithoutImagePlugins()
     {
         QVERIFY2(LoadedImagePlugins().isEmpty(), qPrintable(LoadedImagePlugins().join(' ')));
-        QTemporaryDir dir;
-        test::FakePlatform fake;
-        fake.exeFolder = dir.path();
-        MemoryRegistry registry;
-        SetActiveRegistry(&registry);
-        ResetAppState();
-        {
-            frmMain window;
-            QCOMPARE(window.windowIcon().availableSizes().size(), 3);
-            QVERIFY2(LoadedImagePlugins().isEmpty(), qPrintable(LoadedImagePlugins().join(' ')));
-        }
-        SetActiveRegistry(nullptr);
-        ResetAppState();
+        test::WindowFixture f;
+        frmMain window;
+        QCOMPARE(window.windowIcon().availableSizes().size(), 3);
+        QVERIFY2(LoadedImagePlugins().isEmpty(), qPrintable(LoadedImagePlugins().join(' ')));
     }
 
     void menuBarArrowIsTheToolkitsPicture()

@@ -75,7 +75,7 @@ TEST_P(WireTable, Evaluate)
     WireInputs in;
     in.fromList = c.fromList;
     in.typedResistivity = QString::fromUtf8(c.typed);
-    in.materials = &kMaterials;
+    in.aMaterials = &kMaterials;
     in.selected = c.selected;
     in.length = QString::fromUtf8(c.length);
     in.diameter = QString::fromUtf8(c.diameter);
@@ -83,8 +83,9 @@ TEST_P(WireTable, Evaluate)
     if (c.missing != kNone || c.ohms) {
         const WireOutcome out = EvaluateWire(in, c.places);
         EXPECT_EQ(out.missing, c.missing);
-        if (c.ohms)
+        if (c.ohms) {
             EXPECT_EQ(DoubleToText(out.ohms), *c.ohms);
+        }
         return;
     }
     try {

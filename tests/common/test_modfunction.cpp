@@ -420,7 +420,6 @@ public:
     }
     QString InputBox(const QString&, const QString&) override { return {}; }
     void Beep() override {}
-    void ShowModal(QDialog&) override {}
     QString ExeFolder() override { return folder; }
     QString ExeName() override { return name; }
     VersionNumbers Version() override { return {}; }

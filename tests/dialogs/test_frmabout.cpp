@@ -12,16 +12,17 @@
 #include <QtTest>
 
 #include "Controls.h"
-#include "DialogTestKit.h"
+#include "LayoutCheck.h"
 #include "Version.h"
+#include "WindowFixture.h"
 #include "app/frmMain.h"
+#include "common/AppState.h"
 #include "common/widgets/Artwork.h"
 #include "common/widgets/QtPlatform.h"
-#include "common/widgets/TwipLayout.h"
 #include "dialogs/frmAbout.h"
 
 using namespace sverzo;
-using sverzo::test::DialogSandbox;
+using sverzo::test::WindowFixture;
 
 namespace {
 
@@ -65,7 +66,7 @@ class FrmAboutTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<DialogSandbox> box_;
+    std::unique_ptr<WindowFixture> f_;
     std::unique_ptr<QWidget> owner_;
 
     bool Show(frmAbout& about)
@@ -78,35 +79,20 @@ private:
 private slots:
     void init()
     {
-        box_ = std::make_unique<DialogSandbox>();
-        QVERIFY(box_->dir.isValid());
-        box_->SetStartedState(2, false);
+        f_ = std::make_unique<WindowFixture>();
+        f_->SetStartedState(QStringLiteral("."), 2, false);
         owner_ = std::make_unique<QWidget>();
     }
 
     void cleanup()
     {
-        const std::vector<QString> unexpected = box_->fake.unexpected;
+        const QString unexpected = f_->Unexpected();
         owner_.reset();
-        box_.reset();
-        QVERIFY2(unexpected.empty(), unexpected.empty() ? "" : qPrintable(unexpected.front()));
+        f_.reset();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     }
 
     // --- the window as designed -------------------------------------------------
-
-    void layoutTableAsDesigned()
-    {
-        frmAbout about(owner_.get());
-        test::CheckLayoutAsDesigned(
-            about, about.Layout().Rows(),
-            {
-                {AboutUi(about).lblAbout, "lblAbout", 90, 90, 2250, 1185},
-                {AboutUi(about).Img1, "Img1", 2715, 225, 480, 480},
-                {AboutUi(about).cmdOK, "cmdOK", 2505, 960, 870, 345},
-                {AboutUi(about).lblAbout_1, "lblAbout_1", 45, 1470, 3330, 930},
-            },
-            about.LayoutFactor(), 3450, 2520);
-    }
 
     void windowAsDesigned()
     {
@@ -248,7 +234,7 @@ private slots:
         QFETCH(int, minor);
         QFETCH(int, revision);
         QFETCH(QString, title);
-        box_->fake.version = {major, minor, revision};
+        f_->fake.version = {major, minor, revision};
         frmAbout about(owner_.get());
         QCOMPARE(frmAbout::Caption(*AboutUi(about).lblAbout).section(QLatin1Char('\r'), 0, 0),
                  title);
@@ -266,9 +252,9 @@ private slots:
             QStringLiteral("%1.%2.%3").arg(stamped.major).arg(stamped.minor).arg(stamped.revision),
             QStringLiteral(SVERZO_VERSION_STRING));
         // ...and the window shows exactly those, with the real desktop in place.
-        IPlatform* fake = SetPlatform(&desktop);
+        IWidgetPlatform* fake = SetWidgetPlatform(&desktop);
         frmAbout about(owner_.get());
-        SetPlatform(fake);
+        SetWidgetPlatform(fake);
         QCOMPARE(frmAbout::Caption(*AboutUi(about).lblAbout).section(QLatin1Char('\r'), 0, 0),
                  QStringLiteral("Sverzo v." SVERZO_VERSION_STRING));
     }
@@ -289,23 +275,33 @@ private slots:
         QVERIFY(needed <= AboutUi(about).lblAbout_1->height());
     }
 
-    void everyCaptionFits()
+    void layoutShowsEverything_data() { test::AddFontRows(); }
+
+    // Every caption and the picture whole, nothing over anything else and everything
+    // inside the fixed window; a wider font grows the window.
+    void layoutShowsEverything()
     {
-        double defaultFactor = 0;
+        QFETCH(bool, wideFont);
+        QSize defaultSize;
         {
             frmAbout about(owner_.get());
-            defaultFactor = about.LayoutFactor();
-            QVERIFY(defaultFactor >= 1.0);
-            QVERIFY(about.Layout().Misfits(defaultFactor).empty());
+            defaultSize = about.size();
         }
+        test::WideFontScope font(wideFont);
+        frmAbout about(owner_.get());
+        QVERIFY(Show(about));
+        SVERZO_VERIFY_LAYOUT(about);
+        QCOMPARE(about.minimumSize(), about.size());
+        QCOMPARE(about.maximumSize(), about.size());
+        if (wideFont)
+            SVERZO_VERIFY_GROWN(defaultSize, about);
+    }
+
+    void aWideFontGrowsThePicture()
+    {
         test::WideFontScope wide;
         frmAbout about(owner_.get());
-        const double wideFactor = about.LayoutFactor();
-        QVERIFY2(wideFactor > defaultFactor,
-                 qPrintable(QStringLiteral("%1 vs %2").arg(wideFactor).arg(defaultFactor)));
-        QVERIFY(about.Layout().Misfits(wideFactor).empty());
         QVERIFY(AboutUi(about).lblAbout_1->font().italic());
-        QCOMPARE(about.size(), about.Layout().ClientSize(wideFactor));
         // The image grows with the window, to the largest drawing that fits its box.
         const int side = AboutUi(about).Img1->pixmap().deviceIndependentSize().toSize().width();
         QVERIFY2(
@@ -359,10 +355,10 @@ private slots:
         QVERIFY(!about.isVisible());
         QCOMPARE(about.result(), result);
         // It reads nothing but the version and changes nothing.
-        QVERIFY(box_->FolderFiles().isEmpty());
+        QVERIFY(f_->FolderFiles().isEmpty());
         QCOMPARE(App().lDec, 2);
         QCOMPARE(App().bLog, false);
-        QVERIFY(box_->fake.msgBoxes.empty());
+        QVERIFY(f_->fake.msgBoxes.empty());
     }
 
     void escapeDoesNothing()

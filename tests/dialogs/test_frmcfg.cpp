@@ -11,16 +11,16 @@
 #include <QtTest>
 
 #include "Controls.h"
-#include "DialogTestKit.h"
+#include "LayoutCheck.h"
+#include "WindowFixture.h"
 #include "app/frmMain.h"
 #include "common/AppState.h"
-#include "common/widgets/TwipLayout.h"
 #include "dialogs/UpDown.h"
 #include "dialogs/frmCfg.h"
 
 using namespace sverzo;
-using sverzo::test::DataFileFixture;
-using sverzo::test::DialogSandbox;
+using sverzo::test::DataFileText;
+using sverzo::test::WindowFixture;
 
 namespace {
 
@@ -59,7 +59,7 @@ class FrmCfgTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<DialogSandbox> box_;
+    std::unique_ptr<WindowFixture> f_;
     std::unique_ptr<frmMain> main_;
     QByteArray original_; // the data file before the test touched the window
 
@@ -73,49 +73,33 @@ private:
     // Nothing stored, nothing applied, nothing shown.
     void VerifyNothingChanged(std::int32_t lDec, bool bLog)
     {
-        QCOMPARE(box_->DataFileBytes(), original_);
+        QCOMPARE(f_->DataFileBytes(), original_);
         QCOMPARE(App().lDec, lDec);
         QCOMPARE(App().bLog, bLog);
-        QVERIFY(box_->fake.msgBoxes.empty());
+        QVERIFY(f_->fake.msgBoxes.empty());
     }
 
 private slots:
     void init()
     {
-        box_ = std::make_unique<DialogSandbox>();
-        QVERIFY(box_->dir.isValid());
-        box_->WriteDataFile(DataFileFixture("False", "2"));
-        original_ = box_->DataFileBytes();
+        f_ = std::make_unique<WindowFixture>();
+        f_->WriteDataFile(DataFileText(QStringLiteral("False"), QStringLiteral("2")));
+        original_ = f_->DataFileBytes();
         // The real main window as owner; its load step, if it runs here, is overruled
         // by the state set next.
         main_ = std::make_unique<frmMain>();
-        box_->SetStartedState(2, false);
+        f_->SetStartedState(QStringLiteral("."), 2, false);
     }
 
     void cleanup()
     {
-        const std::vector<QString> unexpected = box_->fake.unexpected;
+        const QString unexpected = f_->Unexpected();
         main_.reset();
-        box_.reset();
-        QVERIFY2(unexpected.empty(), unexpected.empty() ? "" : qPrintable(unexpected.front()));
+        f_.reset();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     }
 
     // --- the window as designed -------------------------------------------------
-
-    void layoutTableAsDesigned()
-    {
-        frmCfg cfg(*main_, main_.get());
-        test::CheckLayoutAsDesigned(cfg, cfg.Layout().Rows(),
-                                    {
-                                        {CfgUi(cfg).lblDec, "lblDec", 300, 135, 690, 285},
-                                        {CfgUi(cfg).txtDec, "txtDec", 1020, 90, 435, 330},
-                                        {CfgUi(cfg).ud, "ud", 1500, 105, 240, 315},
-                                        {CfgUi(cfg).chkLog, "chkLog", 480, 555, 1170, 240},
-                                        {CfgUi(cfg).cmdOk, "cmdOk", 1110, 945, 870, 345},
-                                        {CfgUi(cfg).cmdCancel, "cmdCancel", 105, 945, 870, 345},
-                                    },
-                                    cfg.LayoutFactor(), 2100, 1440);
-    }
 
     void windowAsDesigned()
     {
@@ -180,24 +164,28 @@ private slots:
                  qPrintable(QStringLiteral("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
     }
 
-    void everyCaptionFits()
+    void layoutShowsEverything_data() { test::AddFontRows(); }
+
+    // Every caption whole, nothing over anything else and everything inside the fixed
+    // window, with the widest number of places shown; a wider font grows the window.
+    void layoutShowsEverything()
     {
-        double defaultFactor = 0;
+        QFETCH(bool, wideFont);
+        QSize defaultSize;
         {
             frmCfg cfg(*main_, main_.get());
-            defaultFactor = cfg.LayoutFactor();
-            QVERIFY(defaultFactor >= 1.0);
-            QVERIFY(cfg.Layout().Misfits(defaultFactor).empty());
+            defaultSize = cfg.size();
         }
-        test::WideFontScope wide;
+        test::WideFontScope font(wideFont);
         frmCfg cfg(*main_, main_.get());
-        const double wideFactor = cfg.LayoutFactor();
-        QVERIFY2(wideFactor > defaultFactor,
-                 qPrintable(QStringLiteral("%1 vs %2").arg(wideFactor).arg(defaultFactor)));
-        QVERIFY(cfg.Layout().Misfits(wideFactor).empty());
-        QCOMPARE(cfg.size(), cfg.Layout().ClientSize(wideFactor));
-        for (const TwipRow& row : cfg.Layout().Rows())
-            QVERIFY(cfg.rect().contains(row.control->geometry()));
+        cfg.SetCfgData(10, true);
+        QVERIFY(Show(cfg));
+        QCOMPARE(CfgUi(cfg).txtDec->text(), QStringLiteral("10"));
+        SVERZO_VERIFY_LAYOUT(cfg);
+        QCOMPARE(cfg.minimumSize(), cfg.size());
+        QCOMPARE(cfg.maximumSize(), cfg.size());
+        if (wideFont)
+            SVERZO_VERIFY_GROWN(defaultSize, cfg);
     }
 
     // --- what SetCfgData shows ---------------------------------------------------
@@ -264,7 +252,7 @@ private slots:
                           Qt::LeftButton);
         QCOMPARE(CfgUi(cfg).txtDec->text(), expected);
         QVERIFY(cfg.isVisible());
-        QCOMPARE(box_->fake.beeps, 0);
+        QCOMPARE(f_->fake.beeps, 0);
         VerifyNothingChanged(2, false);
     }
 
@@ -326,7 +314,7 @@ private slots:
         Retype(CfgUi(cfg).txtDec, keys);
         QCOMPARE(CfgUi(cfg).txtDec->text(), shown);
         // A plain box: no numeric-field filter beeps or rewrites separators.
-        QCOMPARE(box_->fake.beeps, 0);
+        QCOMPARE(f_->fake.beeps, 0);
     }
 
     // --- OK ----------------------------------------------------------------------
@@ -360,14 +348,14 @@ private slots:
 
         QVERIFY(!cfg.isVisible());
         QCOMPARE(cfg.result(), int(QDialog::Accepted));
-        QCOMPARE(box_->ElementText(QStringLiteral("Decimal")), typed);
-        QCOMPARE(box_->ElementText(QStringLiteral("WriteLog")), writeLog);
+        QCOMPARE(f_->DataFileElement(QStringLiteral("Decimal")), typed);
+        QCOMPARE(f_->DataFileElement(QStringLiteral("WriteLog")), writeLog);
         // The rest of the file is still there.
-        QCOMPARE(box_->ElementText(QStringLiteral("NiCr_80_20")), QStringLiteral("0.00000109"));
+        QCOMPARE(f_->DataFileElement(QStringLiteral("NiCr_80_20")), QStringLiteral("0.00000109"));
         QCOMPARE(App().lDec, lDec);
         QCOMPARE(App().bLog, ticked);
-        QCOMPARE(box_->fake.beeps, 0);
-        QVERIFY(box_->fake.msgBoxes.empty());
+        QCOMPARE(f_->fake.beeps, 0);
+        QVERIFY(f_->fake.msgBoxes.empty());
     }
 
     void okThroughTheMenuRulesTheNextCalculation()
@@ -375,7 +363,7 @@ private slots:
         test::Control<QLineEdit>(*main_, "txtRMis")->setText(QStringLiteral("3"));
         test::Control<QLineEdit>(*main_, "txtP")->setText(QStringLiteral("100"));
         bool shownCurrent = false;
-        box_->fake.modalScripts.push_back([&](QDialog& window) {
+        f_->fake.modalScripts.push_back([&](QDialog& window) {
             auto* cfg = qobject_cast<frmCfg*>(&window);
             QVERIFY(cfg != nullptr);
             shownCurrent = CfgUi(*cfg).txtDec->text() == QStringLiteral("2") &&
@@ -385,10 +373,10 @@ private slots:
             QTest::mouseClick(CfgUi(*cfg).cmdOk, Qt::LeftButton);
         });
         main_->mnuCgf_Click();
-        QCOMPARE(box_->fake.modalShown, std::vector<QString>{QStringLiteral("frmCfg")});
+        QCOMPARE(f_->fake.modalShown, std::vector<QString>{QStringLiteral("frmCfg")});
         QVERIFY(shownCurrent);
-        QCOMPARE(box_->ElementText(QStringLiteral("Decimal")), QStringLiteral("3"));
-        QCOMPARE(box_->ElementText(QStringLiteral("WriteLog")), QStringLiteral("1"));
+        QCOMPARE(f_->DataFileElement(QStringLiteral("Decimal")), QStringLiteral("3"));
+        QCOMPARE(f_->DataFileElement(QStringLiteral("WriteLog")), QStringLiteral("1"));
         QCOMPARE(App().lDec, 3);
         QVERIFY(App().bLog);
         main_->cmdCalc_Click();
@@ -398,7 +386,7 @@ private slots:
 
     void okWithoutDataFileStillApplies()
     {
-        QVERIFY(QFile::remove(box_->DataPath()));
+        QVERIFY(QFile::remove(f_->DataFilePath()));
         frmCfg cfg(*main_, main_.get());
         cfg.SetCfgData(2, false);
         QVERIFY(Show(cfg));
@@ -408,16 +396,16 @@ private slots:
 
         QVERIFY(!cfg.isVisible());
         QCOMPARE(cfg.result(), int(QDialog::Accepted));
-        QVERIFY(box_->FolderFiles().isEmpty()); // no data file made, nothing left over
+        QVERIFY(f_->FolderFiles().isEmpty()); // no data file made, nothing left over
         // The user learns that the settings hold for this session only.
-        QCOMPARE(box_->fake.msgBoxes.size(), std::size_t{1});
+        QCOMPARE(f_->fake.msgBoxes.size(), std::size_t{1});
         const QString prefix = QStringLiteral("Impossibile salvare la configurazione.\r");
-        QVERIFY2(box_->fake.msgBoxes[0].prompt.startsWith(prefix) &&
-                     box_->fake.msgBoxes[0].prompt.size() > prefix.size(),
-                 qPrintable(box_->fake.msgBoxes[0].prompt));
-        QCOMPARE(box_->fake.msgBoxes[0].style, 48);
-        QCOMPARE(box_->fake.msgBoxes[0].title, QStringLiteral("Attenzione"));
-        QCOMPARE(box_->fake.beeps, 0);
+        QVERIFY2(f_->fake.msgBoxes[0].prompt.startsWith(prefix) &&
+                     f_->fake.msgBoxes[0].prompt.size() > prefix.size(),
+                 qPrintable(f_->fake.msgBoxes[0].prompt));
+        QCOMPARE(f_->fake.msgBoxes[0].style, 48);
+        QCOMPARE(f_->fake.msgBoxes[0].title, QStringLiteral("Attenzione"));
+        QCOMPARE(f_->fake.beeps, 0);
         QCOMPARE(App().lDec, 4);
         QVERIFY(App().bLog);
     }
@@ -445,7 +433,7 @@ private slots:
         QTest::mouseClick(CfgUi(cfg).cmdOk, Qt::LeftButton);
 
         QVERIFY(cfg.isVisible());
-        QCOMPARE(box_->fake.beeps, 1);
+        QCOMPARE(f_->fake.beeps, 1);
         QCOMPARE(CfgUi(cfg).txtDec->text(), text);
         QCOMPARE(QApplication::focusWidget(), CfgUi(cfg).txtDec);
         QCOMPARE(CfgUi(cfg).txtDec->selectedText(), text);
@@ -498,7 +486,7 @@ private slots:
 
         QVERIFY(!cfg.isVisible());
         QCOMPARE(cfg.result(), int(QDialog::Rejected));
-        QCOMPARE(box_->fake.beeps, 0);
+        QCOMPARE(f_->fake.beeps, 0);
         VerifyNothingChanged(2, false);
     }
 

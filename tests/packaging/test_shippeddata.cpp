@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "DataFileTest.h"
-#include "common/ShippedData.h"
+#include "datafile/ShippedData.h"
 #include "datafile/Xml_Function.h"
 
 #include <QDir>

@@ -4,21 +4,17 @@
 // and the chart.
 
 #include "Controls.h"
-#include "FakePlatform.h"
+#include "LayoutCheck.h"
+#include "WindowFixture.h"
 #include "app/frmMain.h"
 #include "calc/Transformer.h"
 #include "calc/WireGauge.h"
 #include "calc/WireSizing.h"
 #include "common/AppState.h"
-#include "common/MemoryRegistry.h"
 #include "common/NumberConv.h"
 #include "common/Platform.h"
-#include "common/RegistryAccess.h"
-#include "common/modFunction.h"
 #include "common/widgets/Artwork.h"
-#include "common/widgets/TwipLayout.h"
-#include "common/widgets/WindowScaffold.h"
-#include "datafile/Xml_Function.h"
+#include "common/widgets/FormDialog.h"
 #include "sizing/HeatingChart.h"
 
 #include <QAbstractItemView>
@@ -27,14 +23,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -43,11 +37,10 @@
 
 using namespace sverzo;
 using sverzo::test::Control;
-using sverzo::test::FakePlatform;
+using sverzo::test::WindowFixture;
 
 namespace {
 
-const std::string kIntl = "Control Panel\\International";
 const QString kComma = QStringLiteral(",");
 constexpr int kMsgWarning = 48;
 
@@ -59,7 +52,7 @@ QString Expected(double value, int places)
 
 // The window's controls, found by the names its layout table gives them.
 struct SizingUi {
-    ScaffoldDialog* window;
+    FormDialog* window;
     QLabel* lblLega;
     QComboBox* cboLega;
     QLabel* lblCalibro;
@@ -105,9 +98,9 @@ struct SizingUi {
 SizingUi UiOf(QDialog& dialog)
 {
     SizingUi ui{};
-    ui.window = dynamic_cast<ScaffoldDialog*>(&dialog);
+    ui.window = dynamic_cast<FormDialog*>(&dialog);
     if (ui.window == nullptr)
-        qFatal("the wire-sizing window is no scaffold dialog");
+        qFatal("the wire-sizing window is no FormDialog");
     ui.lblLega = Control<QLabel>(dialog, "lblLega");
     ui.cboLega = Control<QComboBox>(dialog, "cboLega");
     ui.lblCalibro = Control<QLabel>(dialog, "lblCalibro");
@@ -157,31 +150,13 @@ class TestSizingWindow : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<FakePlatform> fake_;
-    std::unique_ptr<MemoryRegistry> registry_;
-    LogConfig logConfig_;
+    std::unique_ptr<WindowFixture> f_;
     std::unique_ptr<frmMain> main_;
-
-    void WriteDataFile(const QString& decimal, const QString& writeLog = QStringLiteral("0"))
-    {
-        const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n"
-                                           "<Config>\r\n   <PRG>\r\n"
-                                           "       <WriteLog>%2</WriteLog>\r\n"
-                                           "       <Decimal>%1</Decimal>\r\n"
-                                           "   </PRG>\r\n   <Res>\r\n"
-                                           "       <NiCr_80_20>0.00000109</NiCr_80_20>\r\n"
-                                           "   </Res>\r\n</Config>\r\n")
-                                .arg(decimal, writeLog);
-        QFile file(QDir(dir_->path()).filePath(DataFileName()));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(xml.toLatin1());
-    }
 
     frmMain& Start(const QString& decimals = QStringLiteral("2"),
                    const QString& writeLog = QStringLiteral("0"))
     {
-        WriteDataFile(decimals, writeLog);
+        f_->WriteDataFile(test::DataFileText(writeLog, decimals));
         main_ = std::make_unique<frmMain>();
         main_->show();
         return *main_;
@@ -191,7 +166,7 @@ private:
     void Open(const std::function<void(const SizingUi&)>& drive)
     {
         bool reached = false;
-        fake_->modalScripts.push_back([&](QDialog& dialog) {
+        f_->fake.modalScripts.push_back([&](QDialog& dialog) {
             QCOMPARE(dialog.objectName(), QStringLiteral("frmDimensionamento"));
             QVERIFY(dialog.isModal());
             reached = true;
@@ -236,33 +211,16 @@ private:
 private slots:
     void init()
     {
-        ResetAppState();
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        fake_ = std::make_unique<FakePlatform>();
-        fake_->exeFolder = dir_->path();
-        fake_->groupSeparator = QStringLiteral(".");
-        registry_ = std::make_unique<MemoryRegistry>();
-        registry_->SetValue(kHkeyCurrentUser, kIntl, "sDecimal", ",");
-        SetActiveRegistry(registry_.get());
-        logConfig_ = LogConfig{};
-        logConfig_.basePath = QDir(dir_->path()).filePath(QStringLiteral("sverzo"));
-        SetLogConfigOverride(&logConfig_);
+        f_ = std::make_unique<WindowFixture>(",");
+        f_->fake.groupSeparator = QStringLiteral(".");
     }
 
     void cleanup()
     {
         main_.reset();
-        if (fake_) {
-            QStringList unexpected(fake_->unexpected.begin(), fake_->unexpected.end());
-            QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("; "))));
-        }
-        fake_.reset();
-        SetActiveRegistry(nullptr);
-        SetLogConfigOverride(nullptr);
-        registry_.reset();
-        dir_.reset();
-        ResetAppState();
+        const QString unexpected = f_->Unexpected();
+        f_.reset();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     }
 
     // ---- opening ---------------------------------------------------------------
@@ -275,7 +233,7 @@ private slots:
         QVERIFY(!main_->findChild<QWidget*>(QStringLiteral("picGrafico")));
         QPointer<QDialog> seen;
         Open([&](const SizingUi& w) { seen = w.window; });
-        QCOMPARE(fake_->modalShown, std::vector<QString>{QStringLiteral("frmDimensionamento")});
+        QCOMPARE(f_->fake.modalShown, std::vector<QString>{QStringLiteral("frmDimensionamento")});
         // Gone again once closed.
         QVERIFY(seen.isNull());
         QVERIFY(main_->findChildren<HeatingChart*>().isEmpty());
@@ -386,7 +344,7 @@ private slots:
             Type(w.txtLunghezza, QStringLiteral("100"));
             Type(w.txtTempFilo, QStringLiteral("300"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
-            QVERIFY(fake_->msgBoxes.empty());
+            QVERIFY(f_->fake.msgBoxes.empty());
 
             const WireCase wire{0, 0.457, 100, 300, 20};
             const SizingResult r = SizeWire(wire);
@@ -418,7 +376,7 @@ private slots:
                  Expected(std::sqrt(pp * rr), places));
         QCOMPARE(Control<QLineEdit>(*main_, "txtITrasf")->text(),
                  Expected(std::sqrt(pp / rr), places));
-        QVERIFY(fake_->msgBoxes.empty());
+        QVERIFY(f_->fake.msgBoxes.empty());
     }
 
     void exitHandsNothingOver()
@@ -508,7 +466,7 @@ private slots:
             Pick(w.cboLega, QStringLiteral("NiCr 60/15"));
             QTest::keyClick(w.cboLega, Qt::Key_Return);
             QCOMPARE(w.txtCorrente->text(), Expected(SizeWire({1, 0.5, 60, 450, 20}).current, 2));
-            QVERIFY(fake_->msgBoxes.empty());
+            QVERIFY(f_->fake.msgBoxes.empty());
         });
     }
 
@@ -597,10 +555,10 @@ private slots:
             w.txtTempFilo->setText(wire);
             w.txtTempAmb->setText(ambient);
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
-            QCOMPARE(fake_->msgBoxes.size(), std::size_t(1));
-            QCOMPARE(fake_->msgBoxes[0].prompt, message);
-            QCOMPARE(fake_->msgBoxes[0].style, kMsgWarning);
-            QVERIFY(fake_->msgBoxes[0].title.isEmpty());
+            QCOMPARE(f_->fake.msgBoxes.size(), std::size_t(1));
+            QCOMPARE(f_->fake.msgBoxes[0].prompt, message);
+            QCOMPARE(f_->fake.msgBoxes[0].style, kMsgWarning);
+            QVERIFY(f_->fake.msgBoxes[0].title.isEmpty());
             QCOMPARE(Results(w), before);
             QVERIFY(w.cmdUsa->isEnabled());
             QVERIFY(w.window->isVisible());
@@ -616,17 +574,17 @@ private slots:
             Type(w.txtLunghezza, QStringLiteral("80"));
             Type(w.txtTempFilo, QStringLiteral("300"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
-            QCOMPARE(fake_->msgBoxes.size(), std::size_t(1));
-            QCOMPARE(fake_->msgBoxes[0].style, kMsgWarning);
-            QVERIFY(!fake_->msgBoxes[0].prompt.isEmpty());
+            QCOMPARE(f_->fake.msgBoxes.size(), std::size_t(1));
+            QCOMPARE(f_->fake.msgBoxes[0].style, kMsgWarning);
+            QVERIFY(!f_->fake.msgBoxes[0].prompt.isEmpty());
             QVERIFY(w.txtCorrente->text().isEmpty());
             QVERIFY(!w.cmdUsa->isEnabled());
         });
-        QFile log(logConfig_.basePath + QStringLiteral(".log"));
+        QFile log(f_->logConfig.basePath + QStringLiteral(".log"));
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QString line = QString::fromLocal8Bit(log.readAll());
         QVERIFY2(line.contains(QStringLiteral("Errore nel cmdCalc_Click di frmDimensionamento, ") +
-                               fake_->msgBoxes[0].prompt),
+                               f_->fake.msgBoxes[0].prompt),
                  qPrintable(line));
     }
 
@@ -656,53 +614,25 @@ private slots:
 
     // ---- layout --------------------------------------------------------------------------
 
-    void layoutFitsWithoutOverlaps()
+    void layoutShowsEverything_data() { test::AddFontRows(); }
+
+    // Every caption whole, nothing over anything else and everything inside the window,
+    // with the longest warning and transformer text on show; a wider font grows the whole
+    // window instead.
+    void layoutShowsEverything()
     {
+        QFETCH(bool, wideFont);
+        test::WideFontScope font(wideFont);
         Start();
         Open([&](const SizingUi& w) {
-            const TwipLayout& layout = w.window->Layout();
-            QVERIFY(w.window->LayoutFactor() >= 1.0);
-            QCOMPARE(w.window->size(), layout.ClientSize(w.window->LayoutFactor()));
-            // The warning and the widest transformer text fit as well as the captions.
+            if (wideFont)
+                QVERIFY2(w.window->LayoutFactor() > 1.2,
+                         qPrintable(QString::number(w.window->LayoutFactor())));
+            SVERZO_VERIFY_LAYOUT(*w.window);
             w.lblAvviso->setText(TransformerWarning(ChooseTransformer(100, 1)));
             w.txtTrasf->setText(TransformerText(ChooseTransformer(48, 1e6)));
-            QVERIFY(layout.Misfits(w.window->LayoutFactor()).empty());
-            const auto& rows = layout.Rows();
-            for (std::size_t i = 0; i < rows.size(); ++i) {
-                const QWidget* a = rows[i].control;
-                const QRect parentRect(QPoint(0, 0), a->parentWidget()->size());
-                QVERIFY2(parentRect.contains(a->geometry()), qPrintable(a->objectName()));
-                for (std::size_t j = i + 1; j < rows.size(); ++j) {
-                    const QWidget* b = rows[j].control;
-                    if (a->parentWidget() != b->parentWidget())
-                        continue;
-                    QVERIFY2(!a->geometry().intersects(b->geometry()),
-                             qPrintable(a->objectName() + QStringLiteral(" / ") + b->objectName()));
-                }
-            }
-            // Scaled by one factor: every row is its twips times the factor.
-            for (const TwipRow& row : rows)
-                QCOMPARE(row.control->geometry(),
-                         QRect(TwipsToPixels(row.left, w.window->LayoutFactor()),
-                               TwipsToPixels(row.top, w.window->LayoutFactor()),
-                               TwipsToPixels(row.width, w.window->LayoutFactor()),
-                               TwipsToPixels(row.height, w.window->LayoutFactor())));
+            SVERZO_VERIFY_LAYOUT(*w.window);
         });
-    }
-
-    void aWiderFontGrowsTheWholeWindow()
-    {
-        const QFont original = QApplication::font();
-        QFont wide = original;
-        wide.setPointSizeF(original.pointSizeF() * 1.6);
-        QApplication::setFont(wide);
-        Start();
-        Open([&](const SizingUi& w) {
-            QVERIFY2(w.window->LayoutFactor() > 1.2,
-                     qPrintable(QString::number(w.window->LayoutFactor())));
-            QVERIFY(w.window->Layout().Misfits(w.window->LayoutFactor()).empty());
-        });
-        QApplication::setFont(original);
     }
 
     // ---- chart ---------------------------------------------------------------------------

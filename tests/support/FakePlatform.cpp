@@ -2,13 +2,15 @@
 
 #include <QDialog>
 
+#include "common/Failure.h"
+
 namespace sverzo::test {
 
-FakePlatform::FakePlatform() : previous_(SetPlatform(this)) {}
+FakePlatform::FakePlatform() : previous_(SetWidgetPlatform(this)) {}
 
 FakePlatform::~FakePlatform()
 {
-    SetPlatform(previous_);
+    SetWidgetPlatform(previous_);
 }
 
 int FakePlatform::MsgBox(const QString& prompt, int style, const QString& title)
@@ -38,6 +40,13 @@ QString FakePlatform::InputBox(const QString& prompt, const QString& title)
     QString answer = inputBoxAnswers.front();
     inputBoxAnswers.pop_front();
     return answer;
+}
+
+QString FakePlatform::ExeFolder()
+{
+    if (!exeFolderFailure.isEmpty())
+        throw Failure(exeFolderFailure);
+    return exeFolder;
 }
 
 void FakePlatform::Beep()

@@ -10,7 +10,7 @@
 
 #include <QString>
 
-#include "common/Platform.h"
+#include "common/widgets/WidgetPlatform.h"
 
 namespace sverzo::test {
 
@@ -25,7 +25,7 @@ struct RecordedInputBox {
     QString title;
 };
 
-class FakePlatform : public IPlatform {
+class FakePlatform : public IWidgetPlatform {
 public:
     FakePlatform();
     ~FakePlatform() override; // puts the previous platform back
@@ -50,6 +50,8 @@ public:
     std::vector<QString> unexpected;
 
     QString exeFolder;
+    // When not empty, ExeFolder() throws a Failure with this description.
+    QString exeFolderFailure;
     QString exeName = QStringLiteral("sverzo");
     VersionNumbers version = BuildVersion();
     QString groupSeparator;
@@ -58,13 +60,13 @@ public:
     QString InputBox(const QString& prompt, const QString& title) override;
     void Beep() override;
     void ShowModal(QDialog& window) override;
-    QString ExeFolder() override { return exeFolder; }
+    QString ExeFolder() override;
     QString ExeName() override { return exeName; }
     VersionNumbers Version() override { return version; }
     QString DigitGroupSeparator() override { return groupSeparator; }
 
 private:
-    IPlatform* previous_;
+    IWidgetPlatform* previous_;
 };
 
 } // namespace sverzo::test

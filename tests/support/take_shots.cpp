@@ -18,14 +18,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "Controls.h"
-#include "FakePlatform.h"
+#include "WindowFixture.h"
 #include "app/frmMain.h"
-#include "common/MemoryRegistry.h"
-#include "common/RegistryAccess.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmCfg.h"
 #include "sizing/frmDimensionamento.h"
@@ -104,19 +101,14 @@ int main(int argc, char** argv)
 
     // The program's folder with a copy of the shipped data file (without it the material
     // list would be empty), an Italian desktop.
-    QTemporaryDir dir;
-    const QString data = dir.filePath(QStringLiteral("Prog_Data.xml"));
-    if (!QFile::copy(QStringLiteral(SVERZO_SHIPPED_DATA), data)) {
-        std::fprintf(stderr, "could not copy %s\n", SVERZO_SHIPPED_DATA);
+    test::WindowFixture folder(",");
+    folder.fake.groupSeparator = QStringLiteral(".");
+    QFile shipped(QStringLiteral(SVERZO_SHIPPED_DATA));
+    if (!shipped.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "could not read %s\n", SVERZO_SHIPPED_DATA);
         return 1;
     }
-    QFile(data).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    test::FakePlatform platform;
-    platform.exeFolder = dir.path();
-    platform.groupSeparator = QStringLiteral(".");
-    MemoryRegistry registry;
-    registry.SetValue(kHkeyCurrentUser, "Control Panel\\International", "sDecimal", ",");
-    SetActiveRegistry(&registry);
+    folder.WriteDataFile(shipped.readAll());
 
     bool ok = true;
     frmMain main;
@@ -175,6 +167,5 @@ int main(int argc, char** argv)
         }
         sizing.close();
     }
-    SetActiveRegistry(nullptr);
     return ok ? 0 : 1;
 }

@@ -1,24 +1,20 @@
 #pragma once
 
-// What every test of the wire-resistance window starts from: a temporary program folder,
-// the scripted desktop, an in-memory registry, a real main window and the window object,
-// the application state set to an Italian notation and a log with a fixed clock.
+// What every test of the wire-resistance window starts from: the window tests' fixture
+// with a comma for the decimal separator, a real main window that keeps the material
+// list between openings, and the application state set to an Italian notation.
 
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include "Controls.h"
-#include "FakePlatform.h"
+#include "WindowFixture.h"
 #include "app/frmMain.h"
-#include "common/MemoryRegistry.h"
-#include "common/modFunction.h"
 #include "wire/frmResistivita.h"
 
 class QCheckBox;
@@ -30,37 +26,25 @@ class QPushButton;
 
 namespace sverzo::test {
 
-using Entries = std::vector<std::pair<QString, QString>>;
-
 // The fixture's usual list: one name with a full stop, values written with full stops.
 Entries ThreeMaterials();
 
-class WireFixture {
+class WireFixture : public WindowFixture {
 public:
-    // Builds everything afresh; call from init().
-    void SetUp();
-    // Takes everything down and puts the process state back; call from cleanup().
-    void TearDown();
+    WireFixture();
+    ~WireFixture();
 
-    // Writes Prog_Data.xml into the program folder with these entries under Config/Res.
+    using WindowFixture::WriteDataFile;
+    // Writes Prog_Data.xml, logging on and two places, with these entries under Config/Res.
     void WriteDataFile(const Entries& entries) const;
-    QString DataFilePath() const;
-    QByteArray DataFileBytes() const;
-
-    // The log lines written so far, without their time stamps.
-    QStringList LogLines() const;
 
     // Opens the window; the script drives it while it is shown.
     void Open(const std::function<void(frmResistivita&)>& script);
 
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<FakePlatform> fake;
-    std::unique_ptr<MemoryRegistry> registry;
     std::unique_ptr<frmMain> main;
 
     // The material list the window edits, kept by the main window between openings.
-    MaterialBook& Book() { return main->Materials(); }
-    LogConfig logConfig;
+    MaterialBook& Materials() { return main->Materials(); }
 };
 
 // The window's controls, found by the names of its layout table.

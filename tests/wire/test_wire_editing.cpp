@@ -68,15 +68,14 @@ class TestWireEditing : public QObject {
 private slots:
     void init()
     {
-        f_.SetUp();
-        f_.WriteDataFile(ThreeMaterials());
+        f_ = std::make_unique<WireFixture>();
+        f_->WriteDataFile(ThreeMaterials());
     }
     void cleanup()
     {
-        QVERIFY2(f_.fake->unexpected.empty(),
-                 qPrintable(QStringList(f_.fake->unexpected.begin(), f_.fake->unexpected.end())
-                                .join(QStringLiteral("; "))));
-        f_.TearDown();
+        const QString unexpected = f_->Unexpected();
+        f_.reset();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     }
 
     // ---- Deletion ----
@@ -94,106 +93,106 @@ private slots:
     {
         QFETCH(int, row);
         QFETCH(QStringList, left);
-        f_.Open([&](frmResistivita& w) {
-            const MaterialTable before = w.Book().aMaterials;
+        f_->Open([&](frmResistivita& w) {
+            const MaterialTable before = w.Materials().aMaterials;
             Ui(w).cboResistivita->setCurrentIndex(row);
-            f_.fake->msgBoxAnswers.push_back(kAnswerYes);
+            f_->fake.msgBoxAnswers.push_back(kAnswerYes);
             Ui(w).cmdElenco->click();
-            QCOMPARE(Names(w.Book().aMaterials), left);
+            QCOMPARE(Names(w.Materials().aMaterials), left);
             // The rows keep their values and their order.
-            for (const MaterialRow& kept : w.Book().aMaterials)
+            for (const MaterialRow& kept : w.Materials().aMaterials)
                 QVERIFY(std::find(before.begin(), before.end(), kept) != before.end());
             QCOMPARE(Ui(w).cboResistivita->count(), 2);
             QCOMPARE(Ui(w).cboResistivita->currentIndex(), -1);
             QCOMPARE(Ui(w).cboResistivita->currentText(), QString());
-            QVERIFY(w.Book().bChanged);
+            QVERIFY(w.Materials().bChanged);
         });
-        QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{1});
-        QCOMPARE(f_.fake->msgBoxes[0].prompt,
+        QCOMPARE(f_->fake.msgBoxes.size(), std::size_t{1});
+        QCOMPARE(f_->fake.msgBoxes[0].prompt,
                  QStringLiteral("Sei sicuro di eliminare il materiale selezionato?"));
-        QCOMPARE(f_.fake->msgBoxes[0].style, 68);
-        QCOMPARE(f_.fake->msgBoxes[0].title, QStringLiteral("Conferma"));
+        QCOMPARE(f_->fake.msgBoxes[0].style, 68);
+        QCOMPARE(f_->fake.msgBoxes[0].title, QStringLiteral("Conferma"));
     }
 
     void noToTheConfirmationChangesNothing()
     {
-        f_.Open([&](frmResistivita& w) {
-            const MaterialTable before = w.Book().aMaterials;
+        f_->Open([&](frmResistivita& w) {
+            const MaterialTable before = w.Materials().aMaterials;
             Ui(w).cboResistivita->setCurrentIndex(1);
-            f_.fake->msgBoxAnswers.push_back(kAnswerNo);
+            f_->fake.msgBoxAnswers.push_back(kAnswerNo);
             Ui(w).cmdElenco->click();
-            QCOMPARE(w.Book().aMaterials, before);
+            QCOMPARE(w.Materials().aMaterials, before);
             QCOMPARE(Ui(w).cboResistivita->count(), 3);
             QCOMPARE(Ui(w).cboResistivita->currentIndex(), 1);
-            QVERIFY(!w.Book().bChanged);
+            QVERIFY(!w.Materials().bChanged);
         });
-        QVERIFY(!Prompts(*f_.fake).contains(kSaveQuestion));
-        QCOMPARE(Count(f_.LogLines(), kSaving), 0);
+        QVERIFY(!Prompts(f_->fake).contains(kSaveQuestion));
+        QCOMPARE(Count(f_->LogLines(), kSaving), 0);
     }
 
     void deletionWithNothingSelected()
     {
-        f_.Open([&](frmResistivita& w) {
+        f_->Open([&](frmResistivita& w) {
             Ui(w).cmdElenco->click();
-            QCOMPARE(w.Book().aMaterials.size(), std::size_t{3});
+            QCOMPARE(w.Materials().aMaterials.size(), std::size_t{3});
             QCOMPARE(Ui(w).cboResistivita->count(), 3);
-            QVERIFY(!w.Book().bChanged);
+            QVERIFY(!w.Materials().bChanged);
         });
-        QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{1});
-        QCOMPARE(f_.fake->msgBoxes[0].prompt,
+        QCOMPARE(f_->fake.msgBoxes.size(), std::size_t{1});
+        QCOMPARE(f_->fake.msgBoxes[0].prompt,
                  QStringLiteral("Selezionare prima il materiale da cancellare"));
-        QCOMPARE(f_.fake->msgBoxes[0].style, 64);
-        QCOMPARE(f_.fake->msgBoxes[0].title, QStringLiteral("Selezione"));
+        QCOMPARE(f_->fake.msgBoxes[0].style, 64);
+        QCOMPARE(f_->fake.msgBoxes[0].title, QStringLiteral("Selezione"));
     }
 
     void deletingTheOnlyMaterialFails()
     {
-        f_.WriteDataFile({{QStringLiteral("Solo"), QStringLiteral("0.000001")}});
-        const QByteArray file = f_.DataFileBytes();
-        f_.Open([&](frmResistivita& w) {
+        f_->WriteDataFile({{QStringLiteral("Solo"), QStringLiteral("0.000001")}});
+        const QByteArray file = f_->DataFileBytes();
+        f_->Open([&](frmResistivita& w) {
             Ui(w).cboResistivita->setCurrentIndex(0);
-            f_.fake->msgBoxAnswers.push_back(kAnswerYes);
+            f_->fake.msgBoxAnswers.push_back(kAnswerYes);
             Ui(w).cmdElenco->click();
-            QCOMPARE(Names(w.Book().aMaterials), QStringList{"Solo"});
+            QCOMPARE(Names(w.Materials().aMaterials), QStringList{"Solo"});
             QCOMPARE(ListEntries(Ui(w).cboResistivita), QStringList{"Solo"});
             QCOMPARE(Ui(w).cboResistivita->currentIndex(), 0);
-            QVERIFY(!w.Book().bChanged);
+            QVERIFY(!w.Materials().bChanged);
         });
-        const QStringList log = f_.LogLines();
+        const QStringList log = f_->LogLines();
         QCOMPARE(log.size(), 1);
         QVERIFY2(log[0].startsWith(kEditLogPrefix) && log[0].size() > kEditLogPrefix.size(),
                  qPrintable(log[0]));
-        QCOMPARE(f_.DataFileBytes(), file);
+        QCOMPARE(f_->DataFileBytes(), file);
     }
 
     // ---- Addition ----
 
     void additionLeavesTheListUntilADeletionRefillsIt()
     {
-        f_.Open([&](frmResistivita& w) {
-            AddMaterial(w, *f_.fake, QStringLiteral("0,0000017"), QStringLiteral("Rame"));
-            QCOMPARE(Names(w.Book().aMaterials),
+        f_->Open([&](frmResistivita& w) {
+            AddMaterial(w, f_->fake, QStringLiteral("0,0000017"), QStringLiteral("Rame"));
+            QCOMPARE(Names(w.Materials().aMaterials),
                      QStringList({"NiCr_80_20", "Ni.Cr", "FeCrAl", "Rame"}));
-            QCOMPARE(w.Book().aMaterials.back().resistivity, QStringLiteral("0,0000017"));
-            QVERIFY(w.Book().bChanged);
+            QCOMPARE(w.Materials().aMaterials.back().resistivity, QStringLiteral("0,0000017"));
+            QVERIFY(w.Materials().bChanged);
             QCOMPARE(Ui(w).cboResistivita->count(), 3);
 
-            f_.fake->msgBoxAnswers.push_back(kAnswerNo); // the save question
+            f_->fake.msgBoxAnswers.push_back(kAnswerNo); // the save question
             Ui(w).chkElenco->click();
-            QVERIFY(w.Book().bChanged);
+            QVERIFY(w.Materials().bChanged);
             QCOMPARE(Ui(w).cboResistivita->count(), 3);
             Ui(w).cboResistivita->setCurrentIndex(0);
-            f_.fake->msgBoxAnswers.push_back(kAnswerYes); // the confirmation
+            f_->fake.msgBoxAnswers.push_back(kAnswerYes); // the confirmation
             Ui(w).cmdElenco->click();
             QCOMPARE(ListEntries(Ui(w).cboResistivita), QStringList({"Ni,Cr", "FeCrAl", "Rame"}));
             QCOMPARE(Ui(w).cboResistivita->currentIndex(), -1);
         });
-        QCOMPARE(f_.fake->inputBoxes.size(), std::size_t{1});
-        QCOMPARE(f_.fake->inputBoxes[0].prompt, QStringLiteral("Inserisci il nome del materiale"));
-        QCOMPARE(f_.fake->inputBoxes[0].title, QStringLiteral("Nuovo Materiale"));
+        QCOMPARE(f_->fake.inputBoxes.size(), std::size_t{1});
+        QCOMPARE(f_->fake.inputBoxes[0].prompt, QStringLiteral("Inserisci il nome del materiale"));
+        QCOMPARE(f_->fake.inputBoxes[0].title, QStringLiteral("Nuovo Materiale"));
         // Both changes went out in the one save on closing.
-        QCOMPARE(Count(f_.LogLines(), kSaving), 1);
-        const QByteArray file = f_.DataFileBytes();
+        QCOMPARE(Count(f_->LogLines(), kSaving), 1);
+        const QByteArray file = f_->DataFileBytes();
         QVERIFY(file.contains("<Rame>0,0000017</Rame>"));
         QVERIFY(!file.contains("NiCr_80_20"));
         QVERIFY(file.contains("<Ni.Cr>"));
@@ -201,29 +200,29 @@ private slots:
 
     void noAtTheSwitchThenClosingSaves()
     {
-        const QByteArray original = f_.DataFileBytes();
-        f_.Open([&](frmResistivita& w) {
-            AddMaterial(w, *f_.fake, QStringLiteral("0,000002"), QStringLiteral("Kanthal"));
-            f_.fake->msgBoxAnswers.push_back(kAnswerNo);
+        const QByteArray original = f_->DataFileBytes();
+        f_->Open([&](frmResistivita& w) {
+            AddMaterial(w, f_->fake, QStringLiteral("0,000002"), QStringLiteral("Kanthal"));
+            f_->fake.msgBoxAnswers.push_back(kAnswerNo);
             Ui(w).chkElenco->click();
-            QVERIFY(w.Book().bChanged);
-            QCOMPARE(f_.DataFileBytes(), original);
+            QVERIFY(w.Materials().bChanged);
+            QCOMPARE(f_->DataFileBytes(), original);
             // Asked again at the next switch while the changes are still unsaved.
-            f_.fake->msgBoxAnswers.push_back(kAnswerNo);
+            f_->fake.msgBoxAnswers.push_back(kAnswerNo);
             Ui(w).chkElenco->click();
-            QCOMPARE(Count(Prompts(*f_.fake), kSaveQuestion), 2);
-            QCOMPARE(f_.DataFileBytes(), original);
-            QCOMPARE(Count(f_.LogLines(), kSaving), 0);
+            QCOMPARE(Count(Prompts(f_->fake), kSaveQuestion), 2);
+            QCOMPARE(f_->DataFileBytes(), original);
+            QCOMPARE(Count(f_->LogLines(), kSaving), 0);
         });
-        QVERIFY(!f_.Book().bChanged);
-        QCOMPARE(Count(f_.LogLines(), kSaving), 1);
-        QCOMPARE(Count(Prompts(*f_.fake), kSaveQuestion), 2);
-        f_.Open([&](frmResistivita& w) {
+        QVERIFY(!f_->Materials().bChanged);
+        QCOMPARE(Count(f_->LogLines(), kSaving), 1);
+        QCOMPARE(Count(Prompts(f_->fake), kSaveQuestion), 2);
+        f_->Open([&](frmResistivita& w) {
             QCOMPARE(ListEntries(Ui(w).cboResistivita),
                      QStringList({"NiCr_80_20", "Ni,Cr", "FeCrAl", "Kanthal"}));
-            QVERIFY(!w.Book().bChanged);
+            QVERIFY(!w.Materials().bChanged);
         });
-        const RecordedMsgBox& question = f_.fake->msgBoxes.front();
+        const RecordedMsgBox& question = f_->fake.msgBoxes.front();
         QCOMPARE(question.prompt, kSaveQuestion);
         QCOMPARE(question.style, 4);
         QCOMPARE(question.title, QStringLiteral("Attenzione"));
@@ -240,54 +239,54 @@ private slots:
     {
         QFETCH(bool, log);
         App().bLog = log;
-        f_.Open([&](frmResistivita& w) {
-            AddMaterial(w, *f_.fake, QStringLiteral("0,000002"), QStringLiteral("Kanthal"));
-            f_.fake->msgBoxAnswers.push_back(kAnswerYes);
+        f_->Open([&](frmResistivita& w) {
+            AddMaterial(w, f_->fake, QStringLiteral("0,000002"), QStringLiteral("Kanthal"));
+            f_->fake.msgBoxAnswers.push_back(kAnswerYes);
             Ui(w).chkElenco->click();
-            QVERIFY(!w.Book().bChanged);
-            QVERIFY(f_.DataFileBytes().contains("<Kanthal>0,000002</Kanthal>"));
+            QVERIFY(!w.Materials().bChanged);
+            QVERIFY(f_->DataFileBytes().contains("<Kanthal>0,000002</Kanthal>"));
             // Nothing changed since: no question at the next switch, no save on closing.
             Ui(w).chkElenco->click();
         });
-        QCOMPARE(Count(Prompts(*f_.fake), kSaveQuestion), 1);
-        QCOMPARE(f_.LogLines(), log ? QStringList{kSaving} : QStringList{});
+        QCOMPARE(Count(Prompts(f_->fake), kSaveQuestion), 1);
+        QCOMPARE(f_->LogLines(), log ? QStringList{kSaving} : QStringList{});
     }
 
     void screenReaderToggleAsksTheSaveQuestionFirst()
     {
-        f_.Open([&](frmResistivita& w) {
-            AddMaterial(w, *f_.fake, QStringLiteral("0,000002"), QStringLiteral("Kanthal"));
+        f_->Open([&](frmResistivita& w) {
+            AddMaterial(w, f_->fake, QStringLiteral("0,000002"), QStringLiteral("Kanthal"));
             QVERIFY(!Ui(w).chkElenco->isChecked());
             // The question is asked while the window still shows the mode being left.
             bool typedModeAtQuestion = false;
-            f_.fake->msgBoxAnswers = {kAnswerYes};
-            f_.fake->onMsgBox = [&](const RecordedMsgBox&) {
+            f_->fake.msgBoxAnswers = {kAnswerYes};
+            f_->fake.onMsgBox = [&](const RecordedMsgBox&) {
                 typedModeAtQuestion = Ui(w).cmdElenco->text() == QStringLiteral("Aggiungi");
             };
             QVERIFY(TriggerAccessibleAction(Ui(w).chkElenco,
                                             QAccessibleActionInterface::toggleAction()));
             QVERIFY(Ui(w).chkElenco->isChecked());
-            QCOMPARE(Prompts(*f_.fake), QStringList{kSaveQuestion});
+            QCOMPARE(Prompts(f_->fake), QStringList{kSaveQuestion});
             QVERIFY(typedModeAtQuestion);
-            f_.fake->onMsgBox = nullptr;
+            f_->fake.onMsgBox = nullptr;
             QCOMPARE(Ui(w).cmdElenco->text(), QStringLiteral("Cancella"));
-            QVERIFY(!w.Book().bChanged);
+            QVERIFY(!w.Materials().bChanged);
         });
-        QVERIFY(f_.DataFileBytes().contains("<Kanthal>0,000002</Kanthal>"));
+        QVERIFY(f_->DataFileBytes().contains("<Kanthal>0,000002</Kanthal>"));
     }
 
     void switchingWithoutChangesAsksNothing()
     {
-        const QByteArray original = f_.DataFileBytes();
-        f_.Open([&](frmResistivita& w) {
+        const QByteArray original = f_->DataFileBytes();
+        f_->Open([&](frmResistivita& w) {
             Ui(w).chkElenco->click();
             Ui(w).chkElenco->click();
             Ui(w).cmdExit->click();
         });
-        QVERIFY(f_.fake->msgBoxes.empty());
+        QVERIFY(f_->fake.msgBoxes.empty());
         // Closing without changes writes nothing either.
-        QCOMPARE(f_.DataFileBytes(), original);
-        QVERIFY(f_.LogLines().isEmpty());
+        QCOMPARE(f_->DataFileBytes(), original);
+        QVERIFY(f_->LogLines().isEmpty());
     }
 
     void everyWayOfClosingSavesOnce_data()
@@ -303,8 +302,8 @@ private slots:
     void everyWayOfClosingSavesOnce()
     {
         QFETCH(QString, how);
-        f_.Open([&](frmResistivita& w) {
-            AddMaterial(w, *f_.fake, QStringLiteral("0,0000011"), QStringLiteral("Nuovo"));
+        f_->Open([&](frmResistivita& w) {
+            AddMaterial(w, f_->fake, QStringLiteral("0,0000011"), QStringLiteral("Nuovo"));
             Type(Ui(w).txtLunghezza, QStringLiteral("100"));
             Type(Ui(w).txtDiametro, how == QStringLiteral("failed calculation")
                                         ? QStringLiteral("0")
@@ -318,47 +317,47 @@ private slots:
             if (how != QStringLiteral("left open")) {
                 // The closing itself saved, before the window went.
                 QVERIFY(!w.isVisible());
-                QCOMPARE(Count(f_.LogLines(), kSaving), 1);
+                QCOMPARE(Count(f_->LogLines(), kSaving), 1);
             }
         });
-        QVERIFY(!f_.Book().bChanged);
-        QCOMPARE(Count(f_.LogLines(), kSaving), 1);
-        QVERIFY(f_.DataFileBytes().contains("<Nuovo>0,0000011</Nuovo>"));
-        QVERIFY(!Prompts(*f_.fake).contains(kSaveQuestion));
-        QCOMPARE(Control<QLineEdit>(*f_.main, "txtRMis")->text(),
+        QVERIFY(!f_->Materials().bChanged);
+        QCOMPARE(Count(f_->LogLines(), kSaving), 1);
+        QVERIFY(f_->DataFileBytes().contains("<Nuovo>0,0000011</Nuovo>"));
+        QVERIFY(!Prompts(f_->fake).contains(kSaveQuestion));
+        QCOMPARE(Control<QLineEdit>(*f_->main, "txtRMis")->text(),
                  how == QStringLiteral("calculation") ? QStringLiteral("5,6") : QString());
     }
 
     void additionWithoutResistivity()
     {
-        f_.Open([&](frmResistivita& w) {
+        f_->Open([&](frmResistivita& w) {
             Ui(w).chkElenco->click();
             Ui(w).cmdElenco->click();
-            QCOMPARE(w.Book().aMaterials.size(), std::size_t{3});
-            QVERIFY(!w.Book().bChanged);
+            QCOMPARE(w.Materials().aMaterials.size(), std::size_t{3});
+            QVERIFY(!w.Materials().bChanged);
         });
-        QVERIFY(f_.fake->inputBoxes.empty());
-        QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{1});
-        QCOMPARE(f_.fake->msgBoxes[0].prompt, QStringLiteral("Resistività non inserita"));
-        QCOMPARE(f_.fake->msgBoxes[0].style, 80);
-        QCOMPARE(f_.fake->msgBoxes[0].title, QStringLiteral("Dato mancante"));
+        QVERIFY(f_->fake.inputBoxes.empty());
+        QCOMPARE(f_->fake.msgBoxes.size(), std::size_t{1});
+        QCOMPARE(f_->fake.msgBoxes[0].prompt, QStringLiteral("Resistività non inserita"));
+        QCOMPARE(f_->fake.msgBoxes[0].style, 80);
+        QCOMPARE(f_->fake.msgBoxes[0].title, QStringLiteral("Dato mancante"));
     }
 
     void emptyNameStopsTheAddition()
     {
-        f_.Open([&](frmResistivita& w) {
-            AddMaterial(w, *f_.fake, QStringLiteral("0,000002"), QString());
-            QCOMPARE(w.Book().aMaterials.size(), std::size_t{3});
-            QVERIFY(!w.Book().bChanged);
+        f_->Open([&](frmResistivita& w) {
+            AddMaterial(w, f_->fake, QStringLiteral("0,000002"), QString());
+            QCOMPARE(w.Materials().aMaterials.size(), std::size_t{3});
+            QVERIFY(!w.Materials().bChanged);
         });
-        QCOMPARE(f_.fake->inputBoxes.size(), std::size_t{1});
-        QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{1});
-        QCOMPARE(f_.fake->msgBoxes[0].prompt,
+        QCOMPARE(f_->fake.inputBoxes.size(), std::size_t{1});
+        QCOMPARE(f_->fake.msgBoxes.size(), std::size_t{1});
+        QCOMPARE(f_->fake.msgBoxes[0].prompt,
                  QStringLiteral("Nome materiale non inserito,\ril materiale non verrà inserito "
                                 "nella lista"));
-        QCOMPARE(f_.fake->msgBoxes[0].style, 0);
-        QCOMPARE(f_.fake->msgBoxes[0].title, QString());
-        QCOMPARE(Count(f_.LogLines(), kSaving), 0);
+        QCOMPARE(f_->fake.msgBoxes[0].style, 0);
+        QCOMPARE(f_->fake.msgBoxes[0].title, QString());
+        QCOMPARE(Count(f_->LogLines(), kSaving), 0);
     }
 
     void refusedNamesAreAskedAgain_data()
@@ -385,21 +384,21 @@ private slots:
     void refusedNamesAreAskedAgain()
     {
         QFETCH(QString, name);
-        f_.Open([&](frmResistivita& w) {
+        f_->Open([&](frmResistivita& w) {
             Ui(w).chkElenco->click();
             Ui(w).txtResistivita->setText(QStringLiteral("0,000002"));
-            f_.fake->inputBoxAnswers = {name, name, QStringLiteral("Valido")};
+            f_->fake.inputBoxAnswers = {name, name, QStringLiteral("Valido")};
             Ui(w).cmdElenco->click();
-            QCOMPARE(Names(w.Book().aMaterials),
+            QCOMPARE(Names(w.Materials().aMaterials),
                      QStringList({"NiCr_80_20", "Ni.Cr", "FeCrAl", "Valido"}));
-            QVERIFY(w.Book().bChanged);
+            QVERIFY(w.Materials().bChanged);
         });
-        QCOMPARE(f_.fake->inputBoxes.size(), std::size_t{3});
-        QCOMPARE(Prompts(*f_.fake), QStringList({kRefusedName, kRefusedName}));
-        QCOMPARE(f_.fake->msgBoxes[0].style, 0);
-        QCOMPARE(f_.fake->msgBoxes[0].title, QString());
+        QCOMPARE(f_->fake.inputBoxes.size(), std::size_t{3});
+        QCOMPARE(Prompts(f_->fake), QStringList({kRefusedName, kRefusedName}));
+        QCOMPARE(f_->fake.msgBoxes[0].style, 0);
+        QCOMPARE(f_->fake.msgBoxes[0].title, QString());
         // The save at closing then writes the one accepted name.
-        QVERIFY(f_.DataFileBytes().contains("<Valido>0,000002</Valido>"));
+        QVERIFY(f_->DataFileBytes().contains("<Valido>0,000002</Valido>"));
     }
 
     void namesAreTakenAsTyped_data()
@@ -414,25 +413,25 @@ private slots:
     void namesAreTakenAsTyped()
     {
         QFETCH(QString, name);
-        f_.Open([&](frmResistivita& w) {
-            AddMaterial(w, *f_.fake, QStringLiteral("-"), name);
-            QCOMPARE(w.Book().aMaterials.size(), std::size_t{4});
-            QCOMPARE(w.Book().aMaterials.back().name, name);
+        f_->Open([&](frmResistivita& w) {
+            AddMaterial(w, f_->fake, QStringLiteral("-"), name);
+            QCOMPARE(w.Materials().aMaterials.size(), std::size_t{4});
+            QCOMPARE(w.Materials().aMaterials.back().name, name);
             // The resistivity is not checked for being a number.
-            QCOMPARE(w.Book().aMaterials.back().resistivity, QStringLiteral("-"));
+            QCOMPARE(w.Materials().aMaterials.back().resistivity, QStringLiteral("-"));
         });
-        QVERIFY(f_.fake->msgBoxes.empty());
-        QVERIFY(!f_.Book().bChanged);
+        QVERIFY(f_->fake.msgBoxes.empty());
+        QVERIFY(!f_->Materials().bChanged);
     }
 
     void listedResistivityThatIsNotANumberFailsTheCalculation()
     {
-        f_.Open([&](frmResistivita& w) {
-            AddMaterial(w, *f_.fake, QStringLiteral("-"), QStringLiteral("Strano"));
-            f_.fake->msgBoxAnswers.push_back(kAnswerNo);
+        f_->Open([&](frmResistivita& w) {
+            AddMaterial(w, f_->fake, QStringLiteral("-"), QStringLiteral("Strano"));
+            f_->fake.msgBoxAnswers.push_back(kAnswerNo);
             Ui(w).chkElenco->click();
             Ui(w).cboResistivita->setCurrentIndex(0);
-            f_.fake->msgBoxAnswers.push_back(kAnswerYes);
+            f_->fake.msgBoxAnswers.push_back(kAnswerYes);
             Ui(w).cmdElenco->click();
             QCOMPARE(Ui(w).cboResistivita->itemText(2), QStringLiteral("Strano"));
             Ui(w).cboResistivita->setCurrentIndex(2);
@@ -441,14 +440,14 @@ private slots:
             Ui(w).cmdCalc->click();
             QVERIFY(!w.isVisible());
         });
-        const QStringList log = f_.LogLines();
+        const QStringList log = f_->LogLines();
         QCOMPARE(log.size(), 2);
         QVERIFY2(
             log[0].startsWith(QStringLiteral("Errore nel cmdCalc_Click di frmResistività, ")) &&
                 log[0].endsWith(QStringLiteral(" Pos: 0")),
             qPrintable(log[0]));
         QCOMPARE(log[1], kSaving);
-        QVERIFY(f_.DataFileBytes().contains("<Strano>-</Strano>"));
+        QVERIFY(f_->DataFileBytes().contains("<Strano>-</Strano>"));
     }
 
     // ---- The table between openings ----
@@ -456,28 +455,28 @@ private slots:
     void tableKeptWhenTheFileIsGone()
     {
         MaterialTable first;
-        f_.Open([&](frmResistivita& w) { first = w.Book().aMaterials; });
+        f_->Open([&](frmResistivita& w) { first = w.Materials().aMaterials; });
         QCOMPARE(first.size(), std::size_t{3});
-        QVERIFY(QFile::remove(f_.DataFilePath()));
-        f_.Open([&](frmResistivita& w) {
-            QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{1});
-            QCOMPARE(w.Book().aMaterials, first);
+        QVERIFY(QFile::remove(f_->DataFilePath()));
+        f_->Open([&](frmResistivita& w) {
+            QCOMPARE(f_->fake.msgBoxes.size(), std::size_t{1});
+            QCOMPARE(w.Materials().aMaterials, first);
             QCOMPARE(Ui(w).cboResistivita->count(), 0);
             // The editing works on the kept table; its save then fails without a file.
-            AddMaterial(w, *f_.fake, QStringLiteral("0,000002"), QStringLiteral("Kanthal"));
-            QCOMPARE(w.Book().aMaterials.size(), std::size_t{4});
-            QVERIFY(w.Book().bChanged);
+            AddMaterial(w, f_->fake, QStringLiteral("0,000002"), QStringLiteral("Kanthal"));
+            QCOMPARE(w.Materials().aMaterials.size(), std::size_t{4});
+            QVERIFY(w.Materials().bChanged);
         });
-        QVERIFY(!QFile::exists(f_.DataFilePath()));
-        const QStringList log = f_.LogLines();
+        QVERIFY(!QFile::exists(f_->DataFilePath()));
+        const QStringList log = f_->LogLines();
         QCOMPARE(log.size(), 3);
         QCOMPARE(log[0], QStringLiteral("Impossibile leggere i valori di resistività da file"));
         QCOMPARE(log[1], kSaving);
         QVERIFY2(log[2].endsWith(QStringLiteral("Pos: 3")), qPrintable(log[2]));
         // The failed save is told, and the addition is kept for the next save.
-        QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{2});
-        VerifySaveFailureTold(f_.fake->msgBoxes[1]);
-        QVERIFY(f_.Book().bChanged);
+        QCOMPARE(f_->fake.msgBoxes.size(), std::size_t{2});
+        VerifySaveFailureTold(f_->fake.msgBoxes[1]);
+        QVERIFY(f_->Materials().bChanged);
     }
 
     void failedSaveIsToldAndKeptForTheNextSave_data()
@@ -490,59 +489,60 @@ private slots:
     void failedSaveIsToldAndKeptForTheNextSave()
     {
         QFETCH(bool, atSwitch);
-        const QByteArray original = f_.DataFileBytes();
-        f_.Open([&](frmResistivita& w) {
+        const QByteArray original = f_->DataFileBytes();
+        f_->Open([&](frmResistivita& w) {
             Ui(w).cboResistivita->setCurrentIndex(0);
             // Yes to the deletion, No to saving it at the switch to typed mode.
-            f_.fake->msgBoxAnswers = {kAnswerYes, kAnswerNo};
+            f_->fake.msgBoxAnswers = {kAnswerYes, kAnswerNo};
             Ui(w).cmdElenco->click(); // NiCr_80_20 deleted
-            AddMaterial(w, *f_.fake, QStringLiteral("0,000002"), QStringLiteral("Kanthal"));
+            AddMaterial(w, f_->fake, QStringLiteral("0,000002"), QStringLiteral("Kanthal"));
             // The file goes away (a removed stick, a full disk): the save must fail.
-            QVERIFY(QFile::rename(f_.DataFilePath(), f_.DataFilePath() + QStringLiteral(".away")));
+            QVERIFY(
+                QFile::rename(f_->DataFilePath(), f_->DataFilePath() + QStringLiteral(".away")));
             if (atSwitch) {
-                f_.fake->msgBoxAnswers = {kAnswerYes};
+                f_->fake.msgBoxAnswers = {kAnswerYes};
                 Ui(w).chkElenco->click();
                 QVERIFY(Ui(w).chkElenco->isChecked());
-                QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{4});
-                VerifySaveFailureTold(f_.fake->msgBoxes[3]);
-                QVERIFY(w.Book().bChanged);
+                QCOMPARE(f_->fake.msgBoxes.size(), std::size_t{4});
+                VerifySaveFailureTold(f_->fake.msgBoxes[3]);
+                QVERIFY(w.Materials().bChanged);
             }
         });
         // Closing tries again, and tells again.
-        QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{atSwitch ? 5u : 3u});
-        VerifySaveFailureTold(f_.fake->msgBoxes.back());
-        QVERIFY(f_.Book().bChanged);
+        QCOMPARE(f_->fake.msgBoxes.size(), std::size_t{atSwitch ? 5u : 3u});
+        VerifySaveFailureTold(f_->fake.msgBoxes.back());
+        QVERIFY(f_->Materials().bChanged);
 
         // The next opening shows the unsaved table, not the file's; the closing saves it.
-        QVERIFY(QFile::rename(f_.DataFilePath() + QStringLiteral(".away"), f_.DataFilePath()));
-        QCOMPARE(f_.DataFileBytes(), original);
-        f_.fake->msgBoxes.clear();
-        f_.Open([&](frmResistivita& w) {
-            QCOMPARE(Names(w.Book().aMaterials), QStringList({"Ni.Cr", "FeCrAl", "Kanthal"}));
+        QVERIFY(QFile::rename(f_->DataFilePath() + QStringLiteral(".away"), f_->DataFilePath()));
+        QCOMPARE(f_->DataFileBytes(), original);
+        f_->fake.msgBoxes.clear();
+        f_->Open([&](frmResistivita& w) {
+            QCOMPARE(Names(w.Materials().aMaterials), QStringList({"Ni.Cr", "FeCrAl", "Kanthal"}));
             QCOMPARE(ListEntries(Ui(w).cboResistivita),
                      QStringList({"Ni,Cr", "FeCrAl", "Kanthal"}));
-            QVERIFY(w.Book().bChanged);
+            QVERIFY(w.Materials().bChanged);
         });
-        QVERIFY(f_.fake->msgBoxes.empty());
-        QVERIFY(!f_.Book().bChanged);
-        const QByteArray saved = f_.DataFileBytes();
+        QVERIFY(f_->fake.msgBoxes.empty());
+        QVERIFY(!f_->Materials().bChanged);
+        const QByteArray saved = f_->DataFileBytes();
         QVERIFY(saved.contains("<Kanthal>0,000002</Kanthal>"));
         QVERIFY(!saved.contains("NiCr_80_20"));
     }
 
     void listWithoutEntriesLeavesNoUsableTable()
     {
-        f_.Open([](frmResistivita&) {});
-        f_.WriteDataFile({});
-        f_.Open([&](frmResistivita& w) {
-            QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{1});
-            QVERIFY(w.Book().aMaterials.empty());
-            AddMaterial(w, *f_.fake, QStringLiteral("0,000002"), QStringLiteral("Kanthal"));
-            QVERIFY(w.Book().aMaterials.empty());
-            QVERIFY(!w.Book().bChanged);
+        f_->Open([](frmResistivita&) {});
+        f_->WriteDataFile(Entries{});
+        f_->Open([&](frmResistivita& w) {
+            QCOMPARE(f_->fake.msgBoxes.size(), std::size_t{1});
+            QVERIFY(w.Materials().aMaterials.empty());
+            AddMaterial(w, f_->fake, QStringLiteral("0,000002"), QStringLiteral("Kanthal"));
+            QVERIFY(w.Materials().aMaterials.empty());
+            QVERIFY(!w.Materials().bChanged);
             QCOMPARE(Ui(w).cboResistivita->count(), 0);
         });
-        const QStringList log = f_.LogLines();
+        const QStringList log = f_->LogLines();
         QCOMPARE(log.size(), 2);
         QVERIFY2(log[1].startsWith(kEditLogPrefix) && log[1].size() > kEditLogPrefix.size(),
                  qPrintable(log[1]));
@@ -551,20 +551,20 @@ private slots:
 
     void eachOpeningClearsTheFlagAndRereads()
     {
-        f_.Open([&](frmResistivita& w) {
-            AddMaterial(w, *f_.fake, QStringLiteral("0,000002"), QStringLiteral("Kanthal"));
+        f_->Open([&](frmResistivita& w) {
+            AddMaterial(w, f_->fake, QStringLiteral("0,000002"), QStringLiteral("Kanthal"));
         });
         // Someone else changes the file between two openings.
-        f_.WriteDataFile({{QStringLiteral("Altro"), QStringLiteral("0.000003")}});
-        f_.Open([&](frmResistivita& w) {
-            QVERIFY(!w.Book().bChanged);
-            QCOMPARE(Names(w.Book().aMaterials), QStringList{"Altro"});
-            QCOMPARE(w.Book().aMaterials[0].resistivity, QStringLiteral("0,000003"));
+        f_->WriteDataFile({{QStringLiteral("Altro"), QStringLiteral("0.000003")}});
+        f_->Open([&](frmResistivita& w) {
+            QVERIFY(!w.Materials().bChanged);
+            QCOMPARE(Names(w.Materials().aMaterials), QStringList{"Altro"});
+            QCOMPARE(w.Materials().aMaterials[0].resistivity, QStringLiteral("0,000003"));
         });
     }
 
 private:
-    WireFixture f_;
+    std::unique_ptr<WireFixture> f_;
 };
 
 QTEST_MAIN(TestWireEditing)

@@ -17,12 +17,15 @@
 #include <QScreen>
 #include <QTest>
 
+#include <initializer_list>
+#include <memory>
+
+#include "LayoutCheck.h"
 #include "UserInput.h"
 #include "WireFixture.h"
 #include "common/AppState.h"
 #include "common/Failure.h"
 #include "common/NumberConv.h"
-#include "common/widgets/TwipLayout.h"
 
 using namespace sverzo;
 using namespace sverzo::test;
@@ -62,14 +65,13 @@ private slots:
     void init()
     {
         appFont_ = QApplication::font();
-        f_.SetUp();
+        f_ = std::make_unique<WireFixture>();
     }
     void cleanup()
     {
-        QVERIFY2(f_.fake->unexpected.empty(),
-                 qPrintable(QStringList(f_.fake->unexpected.begin(), f_.fake->unexpected.end())
-                                .join(QStringLiteral("; "))));
-        f_.TearDown();
+        const QString unexpected = f_->Unexpected();
+        f_.reset();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
         QApplication::setFont(appFont_);
     }
 
@@ -77,8 +79,8 @@ private slots:
 
     void windowProperties()
     {
-        f_.WriteDataFile(ThreeMaterials());
-        f_.Open([&](frmResistivita& w) {
+        f_->WriteDataFile(ThreeMaterials());
+        f_->Open([&](frmResistivita& w) {
             QDialog* d = &w;
             QVERIFY(d != nullptr);
             QCOMPARE(d->objectName(), QStringLiteral("frmResistivita"));
@@ -89,11 +91,8 @@ private slots:
             QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
             QVERIFY(flags & Qt::WindowCloseButtonHint);
             // Fixed border: the client area cannot be resized.
-            const QSize client(TwipsToPixels(4710, w.LayoutFactor()),
-                               TwipsToPixels(2370, w.LayoutFactor()));
-            QCOMPARE(d->size(), client);
-            QCOMPARE(d->minimumSize(), client);
-            QCOMPARE(d->maximumSize(), client);
+            QCOMPARE(d->minimumSize(), d->size());
+            QCOMPARE(d->maximumSize(), d->size());
             const QList<QSize> sizes = d->windowIcon().availableSizes();
             QVERIFY(sizes.contains(QSize(32, 32)));
             QVERIFY(sizes.contains(QSize(64, 64)));
@@ -111,7 +110,7 @@ private slots:
             QVERIFY(d->isModal());
             // Centred over the main window, wherever the screen leaves room for it.
             QRect centred = d->frameGeometry();
-            centred.moveCenter(f_.main->frameGeometry().center());
+            centred.moveCenter(f_->main->frameGeometry().center());
             if (d->screen()->availableGeometry().contains(centred)) {
                 const QPoint offset = d->frameGeometry().center() - centred.center();
                 QVERIFY2(
@@ -122,55 +121,27 @@ private slots:
                 QVERIFY(qEnvironmentVariableIntValue("SVERZO_EXPECT_DENSE") != 0);
             }
         });
-        QCOMPARE(f_.fake->modalShown, std::vector<QString>{QStringLiteral("frmResistivita")});
+        QCOMPARE(f_->fake.modalShown, std::vector<QString>{QStringLiteral("frmResistivita")});
     }
 
-    void controlPlaces_data()
+    void resistivitySitsInItsFrame()
     {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("parent");
-        QTest::addColumn<QRect>("twips");
-        const QString client = QStringLiteral("frmResistivita");
-        const QString frame = QStringLiteral("frRes");
-        QTest::newRow("frRes") << "frRes" << client << QRect(75, 60, 3345, 1185);
-        QTest::newRow("cboResistivita") << "cboResistivita" << frame << QRect(975, 255, 1425, 315);
-        QTest::newRow("txtResistivita") << "txtResistivita" << frame << QRect(975, 255, 1425, 315);
-        QTest::newRow("lblResistivita") << "lblResistivita" << frame << QRect(105, 285, 735, 270);
-        QTest::newRow("lblOhmxM") << "lblOhmxM" << frame << QRect(2550, 285, 735, 270);
-        QTest::newRow("chkElenco") << "chkElenco" << frame << QRect(135, 720, 1740, 240);
-        QTest::newRow("cmdElenco") << "cmdElenco" << frame << QRect(2355, 675, 870, 345);
-        QTest::newRow("lblLunghezza") << "lblLunghezza" << client << QRect(-45, 1410, 1020, 270);
-        QTest::newRow("txtLunghezza") << "txtLunghezza" << client << QRect(1065, 1380, 1425, 315);
-        QTest::newRow("lblCm") << "lblCm" << client << QRect(2595, 1425, 450, 270);
-        QTest::newRow("lblDiametro") << "lblDiametro" << client << QRect(-45, 1920, 1020, 270);
-        QTest::newRow("txtDiametro") << "txtDiametro" << client << QRect(1065, 1860, 1425, 315);
-        QTest::newRow("lblMm") << "lblMm" << client << QRect(2595, 1905, 450, 270);
-        QTest::newRow("cmdCalc") << "cmdCalc" << client << QRect(3570, 1410, 870, 345);
-        QTest::newRow("cmdExit") << "cmdExit" << client << QRect(3570, 1830, 870, 345);
-        QTest::newRow("Image1") << "Image1" << client << QRect(3555, 375, 1005, 630);
-    }
-
-    void controlPlaces()
-    {
-        QFETCH(QString, control);
-        QFETCH(QString, parent);
-        QFETCH(QRect, twips);
-        f_.WriteDataFile(ThreeMaterials());
-        f_.Open([&](frmResistivita& w) {
-            auto* widget = w.findChild<QWidget*>(control);
-            QVERIFY(widget != nullptr);
-            QCOMPARE(widget->parentWidget()->objectName(), parent);
-            const double k = w.LayoutFactor();
-            const QRect expected(TwipsToPixels(twips.x(), k), TwipsToPixels(twips.y(), k),
-                                 TwipsToPixels(twips.width(), k), TwipsToPixels(twips.height(), k));
-            QCOMPARE(widget->geometry(), expected);
+        f_->WriteDataFile(ThreeMaterials());
+        f_->Open([&](frmResistivita& w) {
+            const WireUi ui = Ui(w);
+            for (QWidget* inFrame : std::initializer_list<QWidget*>{
+                     ui.cboResistivita, ui.txtResistivita, ui.lblResistivita, ui.lblOhmxM,
+                     ui.chkElenco, ui.cmdElenco})
+                QCOMPARE(inFrame->parentWidget(), ui.frRes);
+            // The list and the typed value share one place, one of them shown at a time.
+            QCOMPARE(ui.cboResistivita->geometry(), ui.txtResistivita->geometry());
         });
     }
 
     void captionsAtDesign()
     {
-        f_.WriteDataFile(ThreeMaterials());
-        f_.Open([&](frmResistivita& w) {
+        f_->WriteDataFile(ThreeMaterials());
+        f_->Open([&](frmResistivita& w) {
             QCOMPARE(Ui(w).frRes->title(), QStringLiteral("Resistività"));
             QCOMPARE(Ui(w).lblOhmxM->text(), QStringLiteral("Ohm x m"));
             QCOMPARE(Ui(w).chkElenco->text(), QStringLiteral("Prendi da elenco"));
@@ -186,45 +157,33 @@ private slots:
         });
     }
 
-    void captionsFit_data()
-    {
-        QTest::addColumn<bool>("wideFont");
-        QTest::newRow("default font") << false;
-        QTest::newRow("DejaVu Sans 14pt") << true;
-    }
+    void layoutShowsEverything_data() { test::AddFontRows(); }
 
-    void captionsFit()
+    // Every caption whole, nothing over anything else and everything inside the window,
+    // in both modes; a wider font grows the whole window instead.
+    void layoutShowsEverything()
     {
         QFETCH(bool, wideFont);
-        f_.WriteDataFile(ThreeMaterials());
-        double defaultFactor = 0;
-        f_.Open([&](frmResistivita& w) { defaultFactor = w.LayoutFactor(); });
-        if (wideFont)
-            QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 14));
-        f_.Open([&](frmResistivita& w) {
-            const double k = w.LayoutFactor();
-            if (wideFont) {
-                QVERIFY2(k > defaultFactor, qPrintable(QString::number(k)));
-                QCOMPARE(w.size(), QSize(TwipsToPixels(4710, k), TwipsToPixels(2370, k)));
-            }
-            auto names = [](const std::vector<const QWidget*>& misfits) {
-                QStringList n;
-                for (const QWidget* m : misfits)
-                    n << m->objectName();
-                return n.join(QLatin1Char(' '));
-            };
-            QVERIFY2(w.Layout().Misfits(k).empty(), qPrintable(names(w.Layout().Misfits(k))));
-            // The typed mode's captions fit as well.
+        f_->WriteDataFile(ThreeMaterials());
+        QSize defaultSize;
+        f_->Open([&](frmResistivita& w) { defaultSize = w.size(); });
+        WideFontScope font(wideFont);
+        f_->Open([&](frmResistivita& w) {
+            if (wideFont)
+                SVERZO_VERIFY_GROWN(defaultSize, w);
+            SVERZO_VERIFY_LAYOUT(w);
+            // The typed mode's captions and its text box show as whole.
             Ui(w).chkElenco->click();
             QCOMPARE(Ui(w).cmdElenco->text(), QStringLiteral("Aggiungi"));
-            QVERIFY2(w.Layout().Misfits(k).empty(), qPrintable(names(w.Layout().Misfits(k))));
+            QVERIFY(Ui(w).txtResistivita->isVisible());
+            SVERZO_VERIFY_LAYOUT(w);
         });
     }
 
     void fieldsAnnouncedWithTheirLabels()
     {
-        f_.WriteDataFile(ThreeMaterials());
-        f_.Open([&](frmResistivita& w) {
+        f_->WriteDataFile(ThreeMaterials());
+        f_->Open([&](frmResistivita& w) {
             QCOMPARE(Ui(w).lblLunghezza->buddy(), Ui(w).txtLunghezza);
             QCOMPARE(AccessibleName(Ui(w).txtLunghezza), QStringLiteral("Lunghezza"));
             QCOMPARE(Ui(w).lblDiametro->buddy(), Ui(w).txtDiametro);
@@ -241,8 +200,8 @@ private slots:
 
     void focusAndTabOrder()
     {
-        f_.WriteDataFile(ThreeMaterials());
-        f_.Open([&](frmResistivita& w) {
+        f_->WriteDataFile(ThreeMaterials());
+        f_->Open([&](frmResistivita& w) {
             QDialog& d = w;
             QVERIFY(QTest::qWaitForWindowActive(&d));
             QCOMPARE(QApplication::focusWidget(), Ui(w).txtLunghezza);
@@ -269,8 +228,8 @@ private slots:
 
     void escapeDoesNotCloseButTheCloseBoxDoes()
     {
-        f_.WriteDataFile(ThreeMaterials());
-        f_.Open([&](frmResistivita& w) {
+        f_->WriteDataFile(ThreeMaterials());
+        f_->Open([&](frmResistivita& w) {
             QDialog* d = &w;
             QVERIFY(QTest::qWaitForWindowActive(d));
             for (QWidget* target :
@@ -283,23 +242,24 @@ private slots:
             d->close();
             QVERIFY(!d->isVisible());
         });
-        QVERIFY(f_.main->findChild<frmResistivita*>() == nullptr);
+        QVERIFY(f_->main->findChild<frmResistivita*>() == nullptr);
     }
 
     // ---- Opening ----
 
     void openingShowsTheListInTableOrder()
     {
-        f_.WriteDataFile(ThreeMaterials());
-        f_.Open([&](frmResistivita& w) {
+        f_->WriteDataFile(ThreeMaterials());
+        f_->Open([&](frmResistivita& w) {
             QCOMPARE(ListEntries(Ui(w).cboResistivita),
                      QStringList({"NiCr_80_20", "Ni,Cr", "FeCrAl"}));
             QCOMPARE(Ui(w).cboResistivita->currentIndex(), -1);
             QCOMPARE(Ui(w).cboResistivita->currentText(), QString());
             // The table keeps the name as the file has it, the value with the user's separator.
-            QCOMPARE(Names(w.Book().aMaterials), QStringList({"NiCr_80_20", "Ni.Cr", "FeCrAl"}));
-            QCOMPARE(w.Book().aMaterials[1].resistivity, QStringLiteral("0,0000011"));
-            QVERIFY(!w.Book().bChanged);
+            QCOMPARE(Names(w.Materials().aMaterials),
+                     QStringList({"NiCr_80_20", "Ni.Cr", "FeCrAl"}));
+            QCOMPARE(w.Materials().aMaterials[1].resistivity, QStringLiteral("0,0000011"));
+            QVERIFY(!w.Materials().bChanged);
             // List mode, empty fields.
             QVERIFY(Ui(w).chkElenco->isChecked());
             QCOMPARE(Ui(w).cmdElenco->text(), QStringLiteral("Cancella"));
@@ -311,14 +271,14 @@ private slots:
             QVERIFY(Ui(w).txtDiametro->text().isEmpty());
             QVERIFY(Ui(w).txtResistivita->text().isEmpty());
         });
-        QVERIFY(f_.fake->msgBoxes.empty());
-        QVERIFY(f_.LogLines().isEmpty());
+        QVERIFY(f_->fake.msgBoxes.empty());
+        QVERIFY(f_->LogLines().isEmpty());
     }
 
     void modeSwitchKeepsTextAndSelection()
     {
-        f_.WriteDataFile(ThreeMaterials());
-        f_.Open([&](frmResistivita& w) {
+        f_->WriteDataFile(ThreeMaterials());
+        f_->Open([&](frmResistivita& w) {
             Ui(w).cboResistivita->setCurrentIndex(2);
             Ui(w).chkElenco->click();
             QCOMPARE(Ui(w).cmdElenco->text(), QStringLiteral("Aggiungi"));
@@ -333,7 +293,7 @@ private slots:
             Ui(w).chkElenco->click();
             QCOMPARE(Ui(w).txtResistivita->text(), QStringLiteral("0,5"));
         });
-        QVERIFY(f_.fake->msgBoxes.empty());
+        QVERIFY(f_->fake.msgBoxes.empty());
     }
 
     void openListIsWideEnoughForEveryName_data()
@@ -351,8 +311,8 @@ private slots:
         entries.insert(entries.begin() + 1, {longest, QStringLiteral("0.0000012")});
         for (int i = 0; i < extra; ++i)
             entries.push_back({QStringLiteral("M%1").arg(i), QStringLiteral("0.000001")});
-        f_.WriteDataFile(entries);
-        f_.Open([&](frmResistivita& w) {
+        f_->WriteDataFile(entries);
+        f_->Open([&](frmResistivita& w) {
             QVERIFY(QTest::qWaitForWindowActive(&w));
             QComboBox* list = Ui(w).cboResistivita;
             QCOMPARE(list->count(), int(entries.size()));
@@ -367,8 +327,9 @@ private slots:
                 list->view()->viewport()->width() >= text,
                 qPrintable(
                     QStringLiteral("%1 < %2").arg(list->view()->viewport()->width()).arg(text)));
-            // The box itself keeps its place in the layout, however long the names.
-            QCOMPARE(list->width(), TwipsToPixels(1425, w.LayoutFactor()));
+            // The box itself keeps its place in the layout, however long the names: the
+            // place it shares with the typed value's box.
+            QCOMPARE(list->geometry(), Ui(w).txtResistivita->geometry());
             list->hidePopup();
             // Picking an entry selects that row of the table.
             list->setCurrentIndex(1);
@@ -388,8 +349,8 @@ private slots:
     void modeFollowsTheBoxHoweverItChanges()
     {
         QFETCH(QString, way);
-        f_.WriteDataFile(ThreeMaterials());
-        f_.Open([&](frmResistivita& w) {
+        f_->WriteDataFile(ThreeMaterials());
+        f_->Open([&](frmResistivita& w) {
             QVERIFY(QTest::qWaitForWindowActive(&w));
             QCheckBox* box = Ui(w).chkElenco;
             const auto flip = [&] {
@@ -415,7 +376,7 @@ private slots:
                 QCOMPARE(Ui(w).cboResistivita->isHidden(), !listMode);
             }
         });
-        QVERIFY(f_.fake->msgBoxes.empty());
+        QVERIFY(f_->fake.msgBoxes.empty());
     }
 
     void committedTextGoesThroughTheKeyFilter_data()
@@ -440,21 +401,21 @@ private slots:
         QFETCH(QString, commit);
         QFETCH(QString, expected);
         QFETCH(int, beeps);
-        f_.WriteDataFile(ThreeMaterials());
-        f_.Open([&](frmResistivita& w) {
+        f_->WriteDataFile(ThreeMaterials());
+        f_->Open([&](frmResistivita& w) {
             Ui(w).chkElenco->click(); // the resistivity box is shown in typed mode
             auto* box = Control<QLineEdit>(w, qPrintable(field));
             Type(box, QStringLiteral("12"));
             CommitText(box, commit);
             QCOMPARE(box->text(), expected);
-            QCOMPARE(f_.fake->beeps, beeps);
+            QCOMPARE(f_->fake.beeps, beeps);
         });
     }
 
     void everyOpeningStartsAfresh()
     {
-        f_.WriteDataFile(ThreeMaterials());
-        f_.Open([&](frmResistivita& w) {
+        f_->WriteDataFile(ThreeMaterials());
+        f_->Open([&](frmResistivita& w) {
             Ui(w).chkElenco->click();
             Type(Ui(w).txtResistivita, QStringLiteral("1"));
             Type(Ui(w).txtLunghezza, QStringLiteral("2"));
@@ -462,7 +423,7 @@ private slots:
             Ui(w).cmdExit->click();
             QVERIFY(!w.isVisible());
         });
-        f_.Open([&](frmResistivita& w) {
+        f_->Open([&](frmResistivita& w) {
             QVERIFY(Ui(w).chkElenco->isChecked());
             QVERIFY(Ui(w).txtResistivita->isHidden());
             QVERIFY(Ui(w).txtResistivita->text().isEmpty());
@@ -470,7 +431,7 @@ private slots:
             QVERIFY(Ui(w).txtDiametro->text().isEmpty());
             QCOMPARE(Ui(w).cboResistivita->count(), 3);
         });
-        QCOMPARE(f_.fake->modalShown.size(), std::size_t{2});
+        QCOMPARE(f_->fake.modalShown.size(), std::size_t{2});
     }
 
     void failedReadAtFirstOpening_data()
@@ -485,35 +446,35 @@ private slots:
         QFETCH(bool, log);
         App().bLog = log;
         // No data file at all.
-        f_.Open([&](frmResistivita& w) {
+        f_->Open([&](frmResistivita& w) {
             // The message came before the window was shown.
-            QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{1});
+            QCOMPARE(f_->fake.msgBoxes.size(), std::size_t{1});
             QVERIFY(Ui(w).chkElenco->isChecked());
             QVERIFY(!Ui(w).cboResistivita->isHidden());
             QCOMPARE(Ui(w).cboResistivita->count(), 0);
-            QVERIFY(w.Book().aMaterials.empty());
+            QVERIFY(w.Materials().aMaterials.empty());
             Type(Ui(w).txtLunghezza, QStringLiteral("100"));
             Type(Ui(w).txtDiametro, QStringLiteral("0.5"));
             Ui(w).cmdCalc->click();
-            QCOMPARE(f_.fake->msgBoxes.back().prompt,
+            QCOMPARE(f_->fake.msgBoxes.back().prompt,
                      QStringLiteral("Attenzione, materiale filo non selezionato."));
             // Typed mode works as usual.
             Ui(w).chkElenco->click();
             Type(Ui(w).txtResistivita, QStringLiteral("0.0000011"));
             Ui(w).cmdCalc->click();
         });
-        const RecordedMsgBox& first = f_.fake->msgBoxes.front();
+        const RecordedMsgBox& first = f_->fake.msgBoxes.front();
         QCOMPARE(first.prompt, QStringLiteral("Impossibile leggere i valori di resistività da "
                                               "file\rControllare che sia presente"));
         QCOMPARE(first.style, 64);
         QCOMPARE(first.title, QString());
-        QCOMPARE(Control<QLineEdit>(*f_.main, "txtRMis")->text(), QStringLiteral("5,6"));
+        QCOMPARE(Control<QLineEdit>(*f_->main, "txtRMis")->text(), QStringLiteral("5,6"));
         if (log)
-            QCOMPARE(f_.LogLines(), QStringList{QStringLiteral(
-                                        "Impossibile leggere i valori di resistività da file")});
+            QCOMPARE(f_->LogLines(), QStringList{QStringLiteral(
+                                         "Impossibile leggere i valori di resistività da file")});
         else
-            QVERIFY(f_.LogLines().isEmpty());
-        QVERIFY(!QFile::exists(f_.DataFilePath()));
+            QVERIFY(f_->LogLines().isEmpty());
+        QVERIFY(!QFile::exists(f_->DataFilePath()));
     }
 
     // ---- Calculation ----
@@ -548,9 +509,9 @@ private slots:
         QFETCH(int, decimals);
         QFETCH(QString, expected);
         App().lDec = decimals;
-        f_.WriteDataFile(ThreeMaterials());
-        Control<QLineEdit>(*f_.main, "txtVTrasf")->setText(QStringLiteral("9"));
-        f_.Open([&](frmResistivita& w) {
+        f_->WriteDataFile(ThreeMaterials());
+        Control<QLineEdit>(*f_->main, "txtVTrasf")->setText(QStringLiteral("9"));
+        f_->Open([&](frmResistivita& w) {
             Ui(w).chkElenco->click();
             // The numeric fields take what the user types and turn full stops into commas.
             Type(Ui(w).txtResistivita, resistivity);
@@ -559,10 +520,10 @@ private slots:
             Ui(w).cmdCalc->click();
             QVERIFY(!w.isVisible());
         });
-        QCOMPARE(Control<QLineEdit>(*f_.main, "txtRMis")->text(), expected);
-        QVERIFY(Control<QLineEdit>(*f_.main, "txtVTrasf")->text().isEmpty());
-        QVERIFY(f_.fake->msgBoxes.empty());
-        QVERIFY(f_.LogLines().isEmpty());
+        QCOMPARE(Control<QLineEdit>(*f_->main, "txtRMis")->text(), expected);
+        QVERIFY(Control<QLineEdit>(*f_->main, "txtVTrasf")->text().isEmpty());
+        QVERIFY(f_->fake.msgBoxes.empty());
+        QVERIFY(f_->LogLines().isEmpty());
     }
 
     void calculationFromTheList_data()
@@ -578,14 +539,14 @@ private slots:
     {
         QFETCH(int, row);
         QFETCH(QString, expected);
-        f_.WriteDataFile(ThreeMaterials());
-        f_.Open([&](frmResistivita& w) {
+        f_->WriteDataFile(ThreeMaterials());
+        f_->Open([&](frmResistivita& w) {
             Ui(w).cboResistivita->setCurrentIndex(row);
             Type(Ui(w).txtLunghezza, QStringLiteral("100"));
             Type(Ui(w).txtDiametro, QStringLiteral("0.5"));
             Ui(w).cmdCalc->click();
         });
-        QCOMPARE(Control<QLineEdit>(*f_.main, "txtRMis")->text(), expected);
+        QCOMPARE(Control<QLineEdit>(*f_->main, "txtRMis")->text(), expected);
     }
 
     void enterAnywhereCalculates_data()
@@ -602,8 +563,8 @@ private slots:
     void enterAnywhereCalculates()
     {
         QFETCH(QString, field);
-        f_.WriteDataFile(ThreeMaterials());
-        f_.Open([&](frmResistivita& w) {
+        f_->WriteDataFile(ThreeMaterials());
+        f_->Open([&](frmResistivita& w) {
             QVERIFY(QTest::qWaitForWindowActive(&w));
             Ui(w).chkElenco->click();
             Type(Ui(w).txtResistivita, QStringLiteral("0.0000011"));
@@ -615,7 +576,7 @@ private slots:
             QTest::keyClick(control, Qt::Key_Return);
             QVERIFY(!w.isVisible());
         });
-        QCOMPARE(Control<QLineEdit>(*f_.main, "txtRMis")->text(), QStringLiteral("5,6"));
+        QCOMPARE(Control<QLineEdit>(*f_->main, "txtRMis")->text(), QStringLiteral("5,6"));
     }
 
     void missingInputIsTold_data()
@@ -648,9 +609,9 @@ private slots:
         QFETCH(QString, length);
         QFETCH(QString, diameter);
         QFETCH(QString, message);
-        f_.WriteDataFile(ThreeMaterials());
-        f_.main->SetR(7);
-        f_.Open([&](frmResistivita& w) {
+        f_->WriteDataFile(ThreeMaterials());
+        f_->main->SetR(7);
+        f_->Open([&](frmResistivita& w) {
             if (typed) {
                 Ui(w).chkElenco->click();
                 Ui(w).txtResistivita->setText(resistivity);
@@ -661,14 +622,14 @@ private slots:
             Ui(w).txtDiametro->setText(diameter);
             Ui(w).cmdCalc->click();
             QVERIFY(w.isVisible());
-            QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{1});
+            QCOMPARE(f_->fake.msgBoxes.size(), std::size_t{1});
         });
-        QCOMPARE(f_.fake->msgBoxes.size(), std::size_t{1});
-        QCOMPARE(f_.fake->msgBoxes[0].prompt, message);
-        QCOMPARE(f_.fake->msgBoxes[0].style, 80);
-        QCOMPARE(f_.fake->msgBoxes[0].title, QString());
-        QCOMPARE(Control<QLineEdit>(*f_.main, "txtRMis")->text(), QStringLiteral("7"));
-        QVERIFY(f_.LogLines().isEmpty());
+        QCOMPARE(f_->fake.msgBoxes.size(), std::size_t{1});
+        QCOMPARE(f_->fake.msgBoxes[0].prompt, message);
+        QCOMPARE(f_->fake.msgBoxes[0].style, 80);
+        QCOMPARE(f_->fake.msgBoxes[0].title, QString());
+        QCOMPARE(Control<QLineEdit>(*f_->main, "txtRMis")->text(), QStringLiteral("7"));
+        QVERIFY(f_->LogLines().isEmpty());
     }
 
     void failedCalculationLogsItsStepAndCloses_data()
@@ -706,9 +667,9 @@ private slots:
         App().lDec = decimals;
         Entries entries = ThreeMaterials();
         entries.push_back({QStringLiteral("Strano"), QStringLiteral("abc")});
-        f_.WriteDataFile(entries);
-        f_.main->SetR(7);
-        f_.Open([&](frmResistivita& w) {
+        f_->WriteDataFile(entries);
+        f_->main->SetR(7);
+        f_->Open([&](frmResistivita& w) {
             if (typed) {
                 Ui(w).chkElenco->click();
                 Ui(w).txtResistivita->setText(resistivity);
@@ -720,8 +681,8 @@ private slots:
             Ui(w).cmdCalc->click();
             QVERIFY(!w.isVisible());
         });
-        QVERIFY(f_.fake->msgBoxes.empty());
-        QCOMPARE(Control<QLineEdit>(*f_.main, "txtRMis")->text(), QStringLiteral("7"));
+        QVERIFY(f_->fake.msgBoxes.empty());
+        QCOMPARE(Control<QLineEdit>(*f_->main, "txtRMis")->text(), QStringLiteral("7"));
         QString description;
         try {
             if (cause.startsWith(QStringLiteral("text:")))
@@ -737,49 +698,49 @@ private slots:
             description = failure.description();
         }
         QVERIFY(!description.isEmpty());
-        QCOMPARE(f_.LogLines(), QStringList{kCalcLogPrefix + description +
-                                            QStringLiteral(" Pos: ") + QString::number(step)});
+        QCOMPARE(f_->LogLines(), QStringList{kCalcLogPrefix + description +
+                                             QStringLiteral(" Pos: ") + QString::number(step)});
     }
 
     void failedCalculationWithoutLogClosesSilently()
     {
         App().bLog = false;
-        f_.WriteDataFile(ThreeMaterials());
-        f_.Open([&](frmResistivita& w) {
+        f_->WriteDataFile(ThreeMaterials());
+        f_->Open([&](frmResistivita& w) {
             Ui(w).cboResistivita->setCurrentIndex(0);
             Ui(w).txtLunghezza->setText(QStringLiteral("100"));
             Ui(w).txtDiametro->setText(QStringLiteral("0"));
             Ui(w).cmdCalc->click();
             QVERIFY(!w.isVisible());
         });
-        QVERIFY(!QFile::exists(f_.logConfig.basePath + QStringLiteral(".log")));
-        QVERIFY(Control<QLineEdit>(*f_.main, "txtRMis")->text().isEmpty());
+        QVERIFY(!QFile::exists(f_->logConfig.basePath + QStringLiteral(".log")));
+        QVERIFY(Control<QLineEdit>(*f_->main, "txtRMis")->text().isEmpty());
     }
 
     // ---- Through the main window ----
 
     void openedFromTheMainWindowMenu()
     {
-        f_.WriteDataFile(ThreeMaterials());
-        f_.fake->modalScripts.push_back([](QDialog& d) {
+        f_->WriteDataFile(ThreeMaterials());
+        f_->fake.modalScripts.push_back([](QDialog& d) {
             d.findChild<QComboBox*>(QStringLiteral("cboResistivita"))->setCurrentIndex(0);
             d.findChild<QLineEdit*>(QStringLiteral("txtLunghezza"))->setText(QStringLiteral("100"));
             d.findChild<QLineEdit*>(QStringLiteral("txtDiametro"))->setText(QStringLiteral("0,5"));
             d.findChild<QPushButton*>(QStringLiteral("cmdCalc"))->click();
         });
-        Control<QAction>(*f_.main, "mnuCalcR")->trigger();
-        QCOMPARE(f_.fake->modalShown, std::vector<QString>{QStringLiteral("frmResistivita")});
-        QCOMPARE(Control<QLineEdit>(*f_.main, "txtRMis")->text(), QStringLiteral("5,55"));
+        Control<QAction>(*f_->main, "mnuCalcR")->trigger();
+        QCOMPARE(f_->fake.modalShown, std::vector<QString>{QStringLiteral("frmResistivita")});
+        QCOMPARE(Control<QLineEdit>(*f_->main, "txtRMis")->text(), QStringLiteral("5,55"));
         // A second opening through the menu works on the kept object.
-        f_.fake->modalScripts.push_back([](QDialog& d) {
+        f_->fake.modalScripts.push_back([](QDialog& d) {
             QCOMPARE(d.findChild<QComboBox*>(QStringLiteral("cboResistivita"))->count(), 3);
         });
-        Control<QAction>(*f_.main, "mnuCalcR")->trigger();
-        QCOMPARE(f_.fake->modalShown.size(), std::size_t{2});
+        Control<QAction>(*f_->main, "mnuCalcR")->trigger();
+        QCOMPARE(f_->fake.modalShown.size(), std::size_t{2});
     }
 
 private:
-    WireFixture f_;
+    std::unique_ptr<WireFixture> f_;
     QFont appFont_;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // Making a window's controls: each gets the objectName of its layout-table row, labels
-// show plain text, and a field is announced by the label in front of it.
+// show plain text, and a field is the buddy of the label in front of it.
 
 #include <QColor>
 #include <QLabel>
@@ -13,7 +13,7 @@
 namespace sverzo {
 
 // Gives the control its name as the layout table writes it, and hands it back.
-template <typename T> T* Named(T* control, const char* name)
+template <typename T> T* WithObjectName(T* control, const char* name)
 {
     control->setObjectName(QLatin1String(name));
     return control;
@@ -23,7 +23,7 @@ template <typename T> T* Named(T* control, const char* name)
 inline QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption,
                          Qt::Alignment horizontal = Qt::AlignLeft)
 {
-    auto* label = Named(new QLabel(caption, parent), name);
+    auto* label = WithObjectName(new QLabel(caption, parent), name);
     label->setAlignment(horizontal | Qt::AlignVCenter);
     label->setTextFormat(Qt::PlainText);
     return label;
@@ -31,12 +31,12 @@ inline QLabel* MakeLabel(QWidget* parent, const char* name, const QString& capti
 
 inline QLineEdit* MakeTextBox(QWidget* parent, const char* name)
 {
-    return Named(new QLineEdit(parent), name);
+    return WithObjectName(new QLineEdit(parent), name);
 }
 
 inline QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption)
 {
-    return Named(new QPushButton(caption, parent), name);
+    return WithObjectName(new QPushButton(caption, parent), name);
 }
 
 // The light grey that marks a field showing a result, in every window.
@@ -55,9 +55,8 @@ inline void SetBackground(QWidget* box, const QColor& color)
     box->setPalette(palette);
 }
 
-// A screen reader announces the field by the label that stands before it, and its unit
-// when one follows it.
-inline void Announce(QLabel* label, QWidget* field, const QString& unit = QString())
+// Makes the field the label's buddy; a screen reader names it by the label, and its unit.
+inline void SetBuddy(QLabel* label, QWidget* field, const QString& unit = QString())
 {
     label->setBuddy(field);
     field->setAccessibleName(label->text());

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "common/Platform.h"
+#include "common/widgets/WidgetPlatform.h"
 
 namespace sverzo {
 
 // The real desktop: QMessageBox, QInputDialog, QApplication::beep, QDialog::exec and
 // the executable's own path and version.
-class QtPlatform : public IPlatform {
+class QtPlatform : public IWidgetPlatform {
 public:
     int MsgBox(const QString& prompt, int style, const QString& title = QString()) override;
     QString InputBox(const QString& prompt, const QString& title) override;

@@ -177,7 +177,7 @@ TwipLayout::TwipLayout(QWidget* root, QWidget* client, const LayoutTable& table)
     }
 }
 
-void TwipLayout::AlsoFit(const QWidget* control, const QString& caption)
+void TwipLayout::MakeRoomFor(const QWidget* control, const QString& caption)
 {
     alternates_.push_back({control, caption});
 }
@@ -194,14 +194,14 @@ double TwipLayout::NeededFactor(const QWidget* control, const QString& caption, 
     return std::max(FactorFor(need.width, row.width), FactorFor(need.height, row.height));
 }
 
-std::vector<const QWidget*> TwipLayout::Misfits(double factor) const
+std::vector<const QWidget*> TwipLayout::ClippedControls(double factor) const
 {
-    std::vector<const QWidget*> misfits;
+    std::vector<const QWidget*> clipped;
     for (const TwipRow& row : rows_) {
         if (!CaptionFits(row.control, Scaled(row, factor)))
-            misfits.push_back(row.control);
+            clipped.push_back(row.control);
     }
-    return misfits;
+    return clipped;
 }
 
 double TwipLayout::FitFactor() const
@@ -222,36 +222,43 @@ double TwipLayout::FitFactor() const
                 factor = std::max(factor, NeededFactor(row.control, alt.caption, row));
         }
     }
-    // A wrapping text is then measured at the width that factor gives it, where it
-    // usually fits already. When it needs more height, the factor its lines need at that
-    // width is an upper bound (a wider label breaks into fewer lines), and the smallest
-    // factor at which it fits is searched between the two, a few measurements of this one
-    // caption.
+    // A wrapping text, and each one it shows in another state, is then measured at the
+    // width that factor gives it, where it usually fits already. When it needs more height,
+    // the factor its lines need at that width is an upper bound (a wider label breaks into
+    // fewer lines), and the smallest factor at which it fits is searched between the two,
+    // a few measurements of this one caption.
     const double oneLine = factor;
     for (const TwipRow& row : rows_) {
         if (!wraps(row.control))
             continue;
-        const QString caption = CaptionOf(row.control);
-        const auto factorAt = [&](double at) {
-            const int width = TwipsToPixels(row.width, at);
-            const Need need = NeedOf(row.control, caption, width);
-            // The lines fill the width they are given; only a word longer than it asks
-            // for more.
-            const double forWidth = need.width > width ? FactorFor(need.width, row.width) : 0.0;
-            return std::max({oneLine, FactorFor(need.height, row.height), forWidth});
-        };
-        double fits = factorAt(oneLine);
-        double short_of = oneLine;
-        while (fits - short_of > kFactorPrecision) {
-            const double middle = (fits + short_of) / 2;
-            if (factorAt(middle) <= middle)
-                fits = middle;
-            else
-                short_of = middle;
+        factor = std::max(factor, WrappedFactor(row, CaptionOf(row.control), oneLine));
+        for (const Alternate& alt : alternates_) {
+            if (alt.control == row.control)
+                factor = std::max(factor, WrappedFactor(row, alt.caption, oneLine));
         }
-        factor = std::max(factor, fits);
     }
     return std::min(factor, kMaxFactor);
+}
+
+double TwipLayout::WrappedFactor(const TwipRow& row, const QString& caption, double least)
+{
+    const auto factorAt = [&](double at) {
+        const int width = TwipsToPixels(row.width, at);
+        const Need need = NeedOf(row.control, caption, width);
+        // The lines fill the width they are given; only a word longer than it asks for more.
+        const double forWidth = need.width > width ? FactorFor(need.width, row.width) : 0.0;
+        return std::max({least, FactorFor(need.height, row.height), forWidth});
+    };
+    double fits = factorAt(least);
+    double short_of = least;
+    while (fits - short_of > kFactorPrecision) {
+        const double middle = (fits + short_of) / 2;
+        if (factorAt(middle) <= middle)
+            fits = middle;
+        else
+            short_of = middle;
+    }
+    return fits;
 }
 
 QSize TwipLayout::ClientSize(double factor) const

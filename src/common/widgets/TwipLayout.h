@@ -52,7 +52,7 @@ public:
 
     // A caption the control shows in another state of the window; the factor makes room
     // for it as well as for the caption on show.
-    void AlsoFit(const QWidget* control, const QString& caption);
+    void MakeRoomFor(const QWidget* control, const QString& caption);
 
     // The smallest factor (at least 1) at which every caption, the alternates included,
     // fits its control in the control's current font: one measurement per caption, and a
@@ -80,9 +80,12 @@ public:
     static double NeededFactor(const QWidget* control, const QString& caption, const TwipRow& row);
 
     // The controls whose captions do not fit at the factor (empty when all fit).
-    std::vector<const QWidget*> Misfits(double factor) const;
+    std::vector<const QWidget*> ClippedControls(double factor) const;
 
 private:
+    // The smallest factor, at least `least`, at which the wrapping caption fits the row.
+    static double WrappedFactor(const TwipRow& row, const QString& caption, double least);
+
     struct Alternate {
         const QWidget* control;
         QString caption;

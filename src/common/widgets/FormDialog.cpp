@@ -1,8 +1,10 @@
-#include "common/widgets/WindowScaffold.h"
+#include "common/widgets/FormDialog.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+
+#include "common/Platform.h"
 
 namespace sverzo {
 
@@ -18,36 +20,41 @@ Qt::WindowFlags FrameFlags(Border border, bool dialog)
     return flags;
 }
 
-void DressWindow(QWidget& window, const WindowDesign& design)
+void ApplyDesign(QWidget& window, const WindowDesign& design)
 {
     window.setObjectName(QLatin1String(design.objectName));
     window.setWindowTitle(QString::fromUtf8(design.caption));
     window.setWindowFlags(FrameFlags(design.border, window.parentWidget() != nullptr));
 }
 
-ScaffoldDialog::ScaffoldDialog(const WindowDesign& design, QWidget* owner)
-    : QDialog(owner), design_(design)
+void WarnSaveFailed(const QString& message, const QString& reason)
 {
-    DressWindow(*this, design);
+    Platform().MsgBox(message + QLatin1Char('\r') + reason, kMsgExclamation,
+                      QStringLiteral("Attenzione"));
+}
+
+FormDialog::FormDialog(const WindowDesign& design, QWidget* owner) : QDialog(owner), design_(design)
+{
+    ApplyDesign(*this, design);
     setSizeGripEnabled(false);
 }
 
-ScaffoldDialog::~ScaffoldDialog() = default;
+FormDialog::~FormDialog() = default;
 
-void ScaffoldDialog::PrepareLayout()
+void FormDialog::PrepareLayout()
 {
     if (!layout_)
         layout_ = std::make_unique<TwipLayout>(this, this, design_.layout);
 }
 
-void ScaffoldDialog::AlsoFit(const char* controlName, const QString& caption)
+void FormDialog::MakeRoomFor(const char* controlName, const QString& caption)
 {
     PrepareLayout();
     if (auto* control = findChild<QWidget*>(QLatin1String(controlName)))
-        layout_->AlsoFit(control, caption);
+        layout_->MakeRoomFor(control, caption);
 }
 
-double ScaffoldDialog::FitLayout()
+double FormDialog::FitLayout()
 {
     PrepareLayout();
     factor_ = layout_->ApplyFitted();
@@ -56,7 +63,7 @@ double ScaffoldDialog::FitLayout()
     return factor_;
 }
 
-void ScaffoldDialog::CentreOnScreen()
+void FormDialog::CentreOnScreen()
 {
     // The frame is not known before the window is shown, so the owner's frame stands in
     // for it. A window placed by hand keeps its place when the dialog is shown.
@@ -77,7 +84,7 @@ void ScaffoldDialog::CentreOnScreen()
          desk.y() + (desk.height() - outerSize.height()) / 2);
 }
 
-void ScaffoldDialog::EnsureUnloaded()
+void FormDialog::EnsureUnloaded()
 {
     if (isVisible())
         close();
@@ -87,7 +94,7 @@ void ScaffoldDialog::EnsureUnloaded()
     }
 }
 
-void ScaffoldDialog::done(int result)
+void FormDialog::done(int result)
 {
     // Every way of closing (a button, the close box, Enter on a default button) ends here.
     if (!unloaded_) {
@@ -97,7 +104,7 @@ void ScaffoldDialog::done(int result)
     QDialog::done(result);
 }
 
-void ScaffoldDialog::keyPressEvent(QKeyEvent* event)
+void FormDialog::keyPressEvent(QKeyEvent* event)
 {
     if (design_.escape == EscapeKey::Ignored &&
         (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Cancel))) {

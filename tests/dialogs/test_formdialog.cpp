@@ -1,4 +1,4 @@
-// The window scaffold as a new window uses it: the frame of each border, what Escape
+// The window base as a new window uses it: the frame of each border, what Escape
 // does, the unload step that runs once however the window closes, the layout placed
 // from its table at the one fitting factor, and the centring on the screen.
 
@@ -11,9 +11,9 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "DialogTestKit.h"
+#include "LayoutCheck.h"
 #include "common/widgets/Controls.h"
-#include "common/widgets/WindowScaffold.h"
+#include "common/widgets/FormDialog.h"
 
 using namespace sverzo;
 
@@ -33,18 +33,18 @@ WindowDesign Design(Border border, EscapeKey escape, Placement placement)
 }
 
 // The smallest window a new one could be: a label, a button and a wrapping label.
-class ProvaWindow : public ScaffoldDialog {
+class ProvaWindow : public FormDialog {
 public:
-    ProvaWindow(const WindowDesign& design, QWidget* owner, const QString& alternate = {})
-        : ScaffoldDialog(design, owner),
-          lblName(MakeLabel(this, "lblName", QStringLiteral("Nome"))),
+    ProvaWindow(const WindowDesign& design, QWidget* owner, const QString& alternate = {},
+                const char* alternateFor = "lblName")
+        : FormDialog(design, owner), lblName(MakeLabel(this, "lblName", QStringLiteral("Nome"))),
           cmdOK(MakeButton(this, "cmdOK", QStringLiteral("OK"))),
           lblLong(MakeLabel(this, "lblLong",
                             QStringLiteral("Una didascalia lunga che va a capo più volte")))
     {
         lblLong->setWordWrap(true);
         if (!alternate.isEmpty())
-            AlsoFit("lblName", alternate);
+            MakeRoomFor(alternateFor, alternate);
         FitLayout();
     }
 
@@ -59,7 +59,7 @@ protected:
 
 } // namespace
 
-class ScaffoldTest : public QObject {
+class FormDialogTest : public QObject {
     Q_OBJECT
 
 private:
@@ -166,7 +166,7 @@ private slots:
         const QSize client(TwipsToPixels(2460, f), TwipsToPixels(1200, f));
         QCOMPARE(dialog.size(), client);
         QCOMPARE(dialog.Layout().ClientSize(f), client);
-        QVERIFY(dialog.Layout().Misfits(f).empty());
+        QVERIFY(dialog.Layout().ClippedControls(f).empty());
     }
 
     void factorGrowsForAWideFontAndNoFurther()
@@ -175,26 +175,42 @@ private slots:
         ProvaWindow dialog(design_, owner_.get());
         const double f = dialog.LayoutFactor();
         QVERIFY2(f > 1.2, qPrintable(QString::number(f)));
-        QVERIFY(dialog.Layout().Misfits(f).empty());
+        QVERIFY(dialog.Layout().ClippedControls(f).empty());
+        SVERZO_VERIFY_LAYOUT(dialog);
         // One measurement per caption finds the smallest factor, not a generous one: a
         // little less and some caption no longer fits.
-        QVERIFY(!dialog.Layout().Misfits(f - 0.01).empty());
+        QVERIFY(!dialog.Layout().ClippedControls(f - 0.01).empty());
+    }
+
+    void alternateCaptionsFitToo_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("longer");
+        QTest::newRow("one line") << "lblName"
+                                  << "Nome del materiale scelto";
+        QTest::newRow("wrapping") << "lblLong"
+                                  << "Una didascalia ancora più lunga, che in un altro stato della "
+                                     "finestra va a capo più volte di quella che mostra ora";
     }
 
     void alternateCaptionsFitToo()
     {
-        const QString longer = QStringLiteral("Nome del materiale scelto");
+        QFETCH(QString, control);
+        QFETCH(QString, longer);
+        const QByteArray name = control.toLatin1();
         double plain = 0;
         {
             ProvaWindow dialog(design_, owner_.get());
             plain = dialog.LayoutFactor();
         }
-        ProvaWindow dialog(design_, owner_.get(), longer);
+        ProvaWindow dialog(design_, owner_.get(), longer, name.constData());
         const double f = dialog.LayoutFactor();
         QVERIFY2(f > plain, qPrintable(QStringLiteral("%1 vs %2").arg(f).arg(plain)));
-        QCOMPARE(dialog.lblName->text(), QStringLiteral("Nome"));
-        dialog.lblName->setText(longer);
-        QVERIFY(dialog.Layout().Misfits(f).empty());
+        auto* label = dialog.findChild<QLabel*>(control);
+        QVERIFY(label->text() != longer);
+        label->setText(longer);
+        QVERIFY(dialog.Layout().ClippedControls(f).empty());
+        SVERZO_VERIFY_LAYOUT(dialog);
     }
 
     void centredOnTheScreen()
@@ -209,5 +225,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ScaffoldTest)
-#include "test_scaffold.moc"
+QTEST_MAIN(FormDialogTest)
+#include "test_formdialog.moc"

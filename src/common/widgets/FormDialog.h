@@ -1,6 +1,6 @@
 #pragma once
 
-// The one scaffold every window of the program is built on.
+// The base every window of the program is built on.
 //
 // A window is described by data, a WindowDesign: its objectName, caption, border,
 // what Escape does, where it opens, and its layout table (client area and one row per
@@ -11,14 +11,14 @@
 //        constexpr WindowDesign kDesign{"frmX", "Caption", Border::Fixed,
 //                                       EscapeKey::Ignored, Placement::CentredOnOwner,
 //                                       {3450, 2520, kRows}};
-//   2. Derive the window from ScaffoldDialog(kDesign, owner). Make its controls as
+//   2. Derive the window from FormDialog(kDesign, owner). Make its controls as
 //      children, each with the objectName its row gives, and keep the pointers in a
 //      private Ui struct (std::unique_ptr<Ui>) that the window alone uses; tests find the
 //      controls by objectName.
 //   3. Once every caption is final, call FitLayout(): it places every control by its
 //      row, scaled by the one factor at which every caption fits, fixes the client
 //      area, and centres the window on the screen when the design asks for it. A
-//      caption that a control shows only in another state goes to AlsoFit() first.
+//      caption that a control shows only in another state goes to MakeRoomFor() first.
 //   4. Connect the controls to named handlers with connect(). A handler reads its
 //      fields, calls the logic library (sverzo_core: calc/, common/, datafile/), and
 //      shows the result, or the failure through ReportFailure (calc/HandlerLog.h).
@@ -26,7 +26,7 @@
 //      means; it runs exactly once per window.
 //   6. Hand values back to the main window only through a narrow interface of
 //      common/widgets/HandOver.h, never by including app/ headers; open the window
-//      with Platform().ShowModal(window), so that tests can script it.
+//      with WidgetPlatform().ShowModal(window), so that tests can script it.
 
 #include <memory>
 
@@ -63,16 +63,20 @@ struct WindowDesign {
 Qt::WindowFlags FrameFlags(Border border, bool dialog);
 
 // Gives a top-level window its design's name, caption and frame (the main window,
-// which is no dialog; dialogs get this from ScaffoldDialog).
-void DressWindow(QWidget& window, const WindowDesign& design);
+// which is no dialog; dialogs get this from FormDialog).
+void ApplyDesign(QWidget& window, const WindowDesign& design);
+
+// Tells the user that a save failed: the message and, on the next line, the reason,
+// under an exclamation mark and the title "Attenzione".
+void WarnSaveFailed(const QString& message, const QString& reason);
 
 // The base of every modal window.
-class ScaffoldDialog : public QDialog {
+class FormDialog : public QDialog {
     Q_OBJECT
 
 public:
-    ScaffoldDialog(const WindowDesign& design, QWidget* owner);
-    ~ScaffoldDialog() override;
+    FormDialog(const WindowDesign& design, QWidget* owner);
+    ~FormDialog() override;
 
     const WindowDesign& Design() const { return design_; }
     // The layout in use and its factor (after FitLayout).
@@ -85,7 +89,7 @@ public:
 
 protected:
     // Makes room for a caption the control shows in another state; call before FitLayout.
-    void AlsoFit(const char* controlName, const QString& caption);
+    void MakeRoomFor(const char* controlName, const QString& caption);
     // Places the controls by the table at the one fitting factor; returns the factor.
     double FitLayout();
 

@@ -1,4 +1,4 @@
-#include "common/ShippedData.h"
+#include "datafile/ShippedData.h"
 
 #include "common/AtomicFile.h"
 #include "common/Failure.h"

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Builds the static Qt and pugixml that the Windows build links, from Debian's own source
+# packages, into a cache outside the source tree. A second run finds them there and does
+# nothing. Prints the folder that holds both (the CMake prefix) as its last line.
+#
+# The sources come through `apt-get source` with a source list of our own, made from the
+# machine's apt sources (the same mirrors and suites, as deb-src): the machine's apt
+# configuration is never changed.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+jobs=${SVERZO_JOBS:-$(nproc)}
+triplet=x86_64-w64-mingw32
+
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/+.*//; s/-.*//')
+pugixml_version=$(dpkg-query -W -f='${Version}' libpugixml-dev | sed 's/-.*//')
+
+# Qt's settings: every choice here is part of the cache key, so a change rebuilds.
+qt_options=(
+    -DBUILD_SHARED_LIBS=OFF
+    -DCMAKE_BUILD_TYPE=Release
+    # Size: optimise for it, and let the executable's link drop what it never calls.
+    "-DCMAKE_C_FLAGS_RELEASE=-Os -DNDEBUG -ffunction-sections -fdata-sections"
+    "-DCMAKE_CXX_FLAGS_RELEASE=-Os -DNDEBUG -ffunction-sections -fdata-sections"
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    -DQT_GENERATE_SBOM=OFF
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF
+    -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+    -DFEATURE_testlib=ON -DFEATURE_widgets=ON
+    # Debian's source carries no wintab.h; DirectWrite 3 does not link statically here.
+    -DFEATURE_tabletevent=OFF -DFEATURE_directwrite3=OFF
+    # Without OpenGL the choice between OpenGL libraries at run time goes too.
+    -DFEATURE_dynamicgl=OFF
+    # The program shows PNG icons only.
+    -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+    # Qt's own copies of its third-party libraries, never the build machine's.
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF
+    -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
+    -DFEATURE_system_doubleconversion=OFF -DFEATURE_pkg_config=OFF
+    -DFEATURE_sql_sqlite=OFF -DFEATURE_vulkan=OFF -DFEATURE_accessibility=ON
+)
+
+cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/sverzo
+key=$(printf '%s\n' "$qt_version" "$pugixml_version" "${qt_options[@]}" \
+    "$(x86_64-w64-mingw32-g++-posix -dumpfullversion)" | sha256sum | cut -c1-12)
+prefix=$cache_root/win64-qt$qt_version-$key
+
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+# The work folder survives an interrupted run: the next one goes on where it stopped.
+work=$cache_root/work-$key
+rm -rf "$prefix"
+mkdir -p "$work/apt/lists/partial" "$work/apt/parts" "$work/src"
+fetch_sources() {
+
+    # deb-src lines for every enabled deb line of the machine, in both formats apt reads.
+    for f in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$f" ] || continue
+        awk 'BEGIN { RS = ""; FS = "\n" }
+        {
+            t = u = s = c = k = ""; off = 0
+            for (i = 1; i <= NF; i++) {
+                l = $i
+                if (l ~ /^#/) continue
+                if (l ~ /^Types:/) t = l
+                else if (l ~ /^URIs:/) u = l
+                else if (l ~ /^Suites:/) s = l
+                else if (l ~ /^Components:/) c = l
+                else if (l ~ /^Signed-By:/) k = l
+                else if (l ~ /^Enabled: *[Nn]o/) off = 1
+            }
+            if (!off && t ~ /[[:space:]]deb([[:space:]]|$)/ && u != "") {
+                print "Types: deb-src"; print u; print s
+                if (c != "") print c
+                if (k != "") print k
+                print ""
+            }
+        }' "$f"
+    done >"$work/apt/parts/sverzo-src.sources"
+    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -f "$f" ] || continue
+        sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$f"
+    done >"$work/apt/parts/sverzo-src.list"
+
+    apt_opts=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$work/apt/parts"
+        -o "Dir::State::Lists=$work/apt/lists" -o "APT::Sandbox::User=root")
+    echo "Fetching the Qt $qt_version and pugixml $pugixml_version sources..." >&2
+    apt-get "${apt_opts[@]}" update -qq >&2
+    (cd "$work/src" && apt-get "${apt_opts[@]}" source -qq "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" \
+        "pugixml=$(dpkg-query -W -f='${Version}' libpugixml-dev)" >&2)
+    touch "$work/src/.fetched"
+}
+[ -f "$work/src/.fetched" ] || fetch_sources
+
+qt_src=$(find "$work/src" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
+pugi_src=$(find "$work/src" -maxdepth 1 -type d -name 'pugixml-*' | head -n1)
+
+echo "Building Qt $qt_version for Windows (static)..." >&2
+cmake -G Ninja -S "$qt_src" -B "$work/qt-build" \
+    -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
+    -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake \
+    -DCMAKE_INSTALL_PREFIX="$prefix" "${qt_options[@]}" >"$work/qt-configure.log" 2>&1 ||
+    { tail -n 40 "$work/qt-configure.log" >&2; exit 1; }
+cmake --build "$work/qt-build" --parallel "$jobs" >"$work/qt-build.log" 2>&1 ||
+    { grep -m 20 -B 2 -A 10 'error' "$work/qt-build.log" >&2; exit 1; }
+cmake --install "$work/qt-build" >/dev/null
+
+echo "Building pugixml $pugixml_version for Windows (static)..." >&2
+cmake -G Ninja -S "$pugi_src" -B "$work/pugi-build" \
+    -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DPUGIXML_BUILD_TESTS=OFF \
+    "-DCMAKE_CXX_FLAGS_RELEASE=-Os -DNDEBUG -ffunction-sections -fdata-sections" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" >"$work/pugi.log" 2>&1 ||
+    { tail -n 40 "$work/pugi.log" >&2; exit 1; }
+cmake --build "$work/pugi-build" --parallel "$jobs" >>"$work/pugi.log" 2>&1
+cmake --install "$work/pugi-build" >/dev/null
+
+# What the licence file names: the exact source packages built.
+printf 'qt6-base %s\npugixml %s\n' "$(basename "$qt_src")" "$(basename "$pugi_src")" >"$prefix/SOURCES"
+cp "$qt_src/LICENSES/"*.txt "$prefix/" 2>/dev/null || true
+mkdir -p "$prefix/licenses" && cp -r "$qt_src/LICENSES/." "$prefix/licenses/" 2>/dev/null || true
+cp "$qt_src/debian/copyright" "$prefix/licenses/qt6-base.copyright" 2>/dev/null || true
+cp "$pugi_src/LICENSE.md" "$prefix/licenses/pugixml-LICENSE.md" 2>/dev/null || true
+rm -rf "$work"
+touch "$prefix/.complete"
+echo "$prefix"
