@@ -100,7 +100,7 @@ struct SupplyPanel::Ui {
 };
 
 SupplyPanel::Ui::Ui(QTabWidget* pages)
-    : pagAlimentatore(Named(new QWidget(pages), "pagAlimentatore")),
+    : pagAlimentatore(WithObjectName(new QWidget(pages), "pagAlimentatore")),
       lblTensAlim(MakeCaption(pagAlimentatore, "lblTensAlim", "Tensione alimentatore")),
       txtTensAlim(MakeNumberBox(pagAlimentatore, "txtTensAlim")),
       lblVAlim(MakeUnit(pagAlimentatore, "lblVAlim", "V")),
@@ -121,7 +121,7 @@ SupplyPanel::Ui::Ui(QTabWidget* pages)
       txtDuty(MakeResult(pagAlimentatore, "txtDuty")),
       lblPerc(MakeUnit(pagAlimentatore, "lblPerc", "%")),
       lblAvvisoAlim(MakeLabel(pagAlimentatore, "lblAvvisoAlim", QString())),
-      pagMisura(Named(new QWidget(pages), "pagMisura")),
+      pagMisura(WithObjectName(new QWidget(pages), "pagMisura")),
       lblResFreddo(MakeCaption(pagMisura, "lblResFreddo", "Resistenza a freddo")),
       txtResFreddo(MakeResult(pagMisura, "txtResFreddo")),
       lblOhmFreddo(MakeUnit(pagMisura, "lblOhmFreddo", "Ω")),
@@ -164,7 +164,7 @@ SupplyPanel::Ui::Ui(QTabWidget* pages)
                         {lblCorrMisurata, txtCorrMisurata, lblAMis},
                         {lblTempStimata, txtTempStimata, lblGradiStim}};
     for (const Row& row : rows)
-        Announce(row.caption, row.field, row.unit->text());
+        SetBuddy(row.caption, row.field, row.unit->text());
 }
 
 SupplyPanel::SupplyPanel(QTabWidget* pages) : ui_(std::make_unique<Ui>(pages)) {}
