@@ -175,6 +175,7 @@ SupplyResult SizeFromSupply(const WireCase& wire, const SupplyCase& supply)
     SupplyResult r{};
     r.voltsNeeded = forward.voltage;
     r.lengthCm = supply.volts / forward.voltage * wire.lengthCm;
+    r.shortOfVoltage = r.voltsNeeded > supply.volts;
     r.duty = DutyCycle(r.voltsNeeded, supply.volts);
     try {
         const double reached = TemperatureForVoltage(alloy, DiameterM(wire), LengthM(wire),
@@ -199,7 +200,7 @@ QString SupplyWarning(const SupplyResult& result)
                                 "regolarlo con il PWM o allungarlo.");
     if (result.overCurrent)
         lines << QStringLiteral("La corrente supera il massimo dell'alimentatore.");
-    if (!result.duty)
+    if (result.shortOfVoltage)
         lines << QStringLiteral("L'alimentatore non porta questo filo alla temperatura voluta: "
                                 "accorciarlo.");
     return lines.join(u' ');

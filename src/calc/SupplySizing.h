@@ -99,6 +99,7 @@ struct SupplyResult {
     double voltsNeeded;                   // V that hold this wire at the case's temperature
     double lengthCm;                      // the length of this wire that the supply holds there
     std::optional<double> duty;           // 0..1; none when the supply falls short
+    bool shortOfVoltage;                  // the supply cannot bring it to the temperature
     bool overCurrent;                     // the current drawn passes the supply's limit
 };
 

@@ -221,6 +221,7 @@ QString SupplyPanel::LongestWarning()
     // (a wire past the alloy's maximum is never short of voltage).
     SupplyResult r{};
     r.reachedCelsius = 0.0;
+    r.shortOfVoltage = true;
     r.overCurrent = true;
     return SupplyWarning(r);
 }

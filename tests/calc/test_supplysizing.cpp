@@ -149,6 +149,7 @@ TEST_P(BothWays, TheSupplyAtTheForwardVoltageGivesTheCaseBack)
     // Exactly the voltage needed: full on.
     ASSERT_TRUE(on.duty) << c.what;
     EXPECT_NEAR(*on.duty, 1.0, 1e-12) << c.what;
+    EXPECT_FALSE(on.shortOfVoltage) << c.what;
     EXPECT_FALSE(on.overCurrent) << c.what;
     EXPECT_EQ(SupplyWarning(on), QString()) << c.what;
 
@@ -194,6 +195,7 @@ TEST(Supply, FallingShortLeavesTheWireCoolerAndTellsTheLengthThatWouldReach)
     const double needed = SizeWire(wire).voltage;
     const SupplyResult r = SizeFromSupply(wire, {needed * 0.8, 100.0});
     EXPECT_FALSE(r.duty);
+    EXPECT_TRUE(r.shortOfVoltage);
     ASSERT_TRUE(r.reachedCelsius);
     EXPECT_LT(*r.reachedCelsius, 300);
     EXPECT_GT(*r.reachedCelsius, 20);
