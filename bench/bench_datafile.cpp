@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
@@ -53,11 +54,15 @@ struct ListFile {
         copy.open(QIODevice::WriteOnly);
         copy.write(bytes);
         size = bytes.size();
-        // Two tables that each differ from the file by one entry removed and one added.
-        first = table;
-        first.back() = {QStringLiteral("Nuovo_A"), QStringLiteral("0,5")};
-        second = table;
-        second.back() = {QStringLiteral("Nuovo_B"), QStringLiteral("0,6")};
+        file.close();
+        copy.close();
+        // Settled, as a data file is when it is read again: see bench_biglist.
+        QThread::msleep(150);
+        // Two saves that each remove one entry and add one, in turn.
+        first.added = {{QStringLiteral("Nuovo_A"), QStringLiteral("0,5")}};
+        first.deleted = {table.back().name, QStringLiteral("Nuovo_B")};
+        second.added = {{QStringLiteral("Nuovo_B"), QStringLiteral("0,6")}};
+        second.deleted = {QStringLiteral("Nuovo_A")};
     }
     QString path() const { return dir.filePath(DataFileName()); }
     std::string stdPath() const { return path().toStdString(); }
@@ -65,8 +70,8 @@ struct ListFile {
     QTemporaryDir dir;
     QTemporaryDir twin; // the same file in another folder
     MaterialTable table;
-    MaterialTable first;
-    MaterialTable second;
+    ListChanges first;
+    ListChanges second;
     qint64 size = 0;
 };
 
@@ -154,7 +159,6 @@ void ListReRead(benchmark::State& state)
     Setup();
     ListFile& file = Shared(static_cast<int>(state.range(0)));
     MaterialTable table;
-    ForgetListReads();
     for (auto _ : state) {
         if (!GetArrayNode(file.dir.path(), DataFileName(), QStringLiteral("Config/Res"), table))
             state.SkipWithError("the list did not read");

@@ -119,12 +119,13 @@ cmake -G Ninja -S "$pugi_src" -B "$work/pugi-build" \
 cmake --build "$work/pugi-build" --parallel "$jobs" >>"$work/pugi.log" 2>&1
 cmake --install "$work/pugi-build" >/dev/null
 
-# What the licence file names: the exact source packages built.
-printf 'qt6-base %s\npugixml %s\n' "$(basename "$qt_src")" "$(basename "$pugi_src")" >"$prefix/SOURCES"
-cp "$qt_src/LICENSES/"*.txt "$prefix/" 2>/dev/null || true
-mkdir -p "$prefix/licenses" && cp -r "$qt_src/LICENSES/." "$prefix/licenses/" 2>/dev/null || true
-cp "$qt_src/debian/copyright" "$prefix/licenses/qt6-base.copyright" 2>/dev/null || true
-cp "$pugi_src/LICENSE.md" "$prefix/licenses/pugixml-LICENSE.md" 2>/dev/null || true
+# The licence texts the archive carries, and the exact source packages they came from.
+printf 'qt6-base %s\npugixml %s\n' "$(dpkg-query -W -f='${Version}' qt6-base-dev)" \
+    "$(dpkg-query -W -f='${Version}' libpugixml-dev)" >"$prefix/SOURCES"
+mkdir -p "$prefix/licenses"
+cp "$qt_src/LICENSES/LGPL-3.0-only.txt" "$qt_src/LICENSES/GPL-3.0-only.txt" "$prefix/licenses/"
+cp "$qt_src/debian/copyright" "$prefix/licenses/qt6-base.copyright"
+cp "$pugi_src/debian/copyright" "$prefix/licenses/pugixml.copyright"
 rm -rf "$work"
 touch "$prefix/.complete"
 echo "$prefix"

@@ -20,9 +20,11 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("sverzo"));
 
     // Qt's own dialog buttons in the user's language ("Sì"/"No" on an Italian desktop).
+    // Windows has no folder of Qt translations: there the Italian ones are built in.
     QTranslator qtTranslator;
     if (qtTranslator.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        qtTranslator.load(QStringLiteral(":/translations/qtbase_it.qm")))
         QApplication::installTranslator(&qtTranslator);
 
     sverzo::QtPlatform platform;

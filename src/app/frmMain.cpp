@@ -24,7 +24,7 @@
 #include "common/widgets/Controls.h"
 #include "common/widgets/NumericField.h"
 #include "common/widgets/WidgetPlatform.h"
-#include "datafile/Xml_Function.h"
+#include "datafile/Settings.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmCfg.h"
 #include "sizing/frmDimensionamento.h"
@@ -265,28 +265,9 @@ void frmMain::Form_Load()
         return;
     }
 
-    // The two settings: a missing file or element gives the defaults, a text that does
-    // not convert leaves the value as it was.
-    QString value;
-    if (GetXmlValue(App().AppFolder, DataFileName(), QStringLiteral("Config/PRG/WriteLog"),
-                    value)) {
-        try {
-            App().bLog = TextToBool(value);
-        } catch (const std::exception&) {
-        }
-    } else {
-        App().bLog = false;
-    }
-
-    value.clear();
-    if (GetXmlValue(App().AppFolder, DataFileName(), QStringLiteral("Config/PRG/Decimal"), value)) {
-        try {
-            App().lDec = TextToInt32(value);
-        } catch (const std::exception&) {
-        }
-    } else {
-        App().lDec = 2;
-    }
+    const Settings settings = LoadSettings(App().AppFolder, {App().lDec, App().bLog});
+    App().bLog = settings.bLog;
+    App().lDec = settings.lDec;
 
     ResetResultField(ui_->txtITrasf);
     ResetResultField(ui_->txtVTrasf);

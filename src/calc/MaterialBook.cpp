@@ -7,6 +7,10 @@
 #include "datafile/XmlDocument.h"
 #include "datafile/Xml_Function.h"
 
+#include <QSet>
+
+#include <algorithm>
+
 namespace sverzo {
 
 namespace {
@@ -42,6 +46,7 @@ MaterialBook::Opening MaterialBook::Open(const QString& folder)
 {
     if (bChanged)
         return Opening::KeptUnsaved;
+    ForgetChanges();
     if (GetArrayNode(folder, DataFileName(), MaterialListPath(), aMaterials))
         return Opening::Read;
     return Opening::ReadFailed;
@@ -67,6 +72,8 @@ void MaterialBook::Delete(int position)
     if (aMaterials.size() == 1)
         throw Failure(QStringLiteral("l'ultimo materiale della lista non può essere eliminato"));
 
+    const bool wasAdded = row >= aMaterials.size() - std::min(added_, aMaterials.size());
+    const QString name = aMaterials[row].name;
     MaterialTable rebuilt;
     rebuilt.reserve(aMaterials.size() - 1);
     for (std::size_t i = 0; i < aMaterials.size(); ++i) {
@@ -74,6 +81,10 @@ void MaterialBook::Delete(int position)
             rebuilt.push_back(aMaterials[i]);
     }
     aMaterials = std::move(rebuilt);
+    if (wasAdded)
+        --added_;
+    else if (std::find(deleted_.begin(), deleted_.end(), name) == deleted_.end())
+        deleted_.push_back(name);
     bChanged = true;
 }
 
@@ -96,6 +107,7 @@ void MaterialBook::Add(const QString& name, const QString& resistivity)
     MaterialTable grown = aMaterials;
     grown.push_back({name, resistivity});
     aMaterials = std::move(grown);
+    ++added_;
     bChanged = true;
 }
 
@@ -105,10 +117,34 @@ bool MaterialBook::SaveChanges(const QString& folder, QString* reason)
         return true;
     if (App().bLog)
         WriteLogLine(QStringLiteral("Salvataggio configurazione"), true);
-    if (!SetArrayNode(folder, DataFileName(), aMaterials, MaterialListPath(), reason))
+    if (!SetArrayNode(folder, DataFileName(), Changes(), MaterialListPath(), reason))
         return false;
     bChanged = false;
+    ForgetChanges();
     return true;
+}
+
+ListChanges MaterialBook::Changes() const
+{
+    ListChanges changes;
+    const std::size_t added = std::min(added_, aMaterials.size());
+    changes.added.assign(aMaterials.end() - static_cast<std::ptrdiff_t>(added), aMaterials.end());
+    // A name the table still holds stays in the file, as its row does here.
+    if (!deleted_.empty()) {
+        QSet<QString> held;
+        for (const MaterialRow& row : aMaterials)
+            held.insert(row.name);
+        for (const QString& name : deleted_)
+            if (!held.contains(name))
+                changes.deleted.push_back(name);
+    }
+    return changes;
+}
+
+void MaterialBook::ForgetChanges()
+{
+    added_ = 0;
+    deleted_.clear();
 }
 
 } // namespace sverzo

@@ -1,9 +1,10 @@
 #pragma once
 
 // The material list as the wire-resistance window edits it: the table, the change
-// flag and the rules for deleting, adding and saving. One object lives from the
-// window's first opening to the end of the program, so that a table the file could not
-// take is still there, unsaved, when the window opens again.
+// flag, the changes made since the list was read, and the rules for deleting, adding and
+// saving. One object lives from the window's first opening to the end of the program, so
+// that changes the file could not take are still there, unsaved, when the window opens
+// again.
 
 #include <QString>
 
@@ -13,7 +14,8 @@ namespace sverzo {
 
 class MaterialBook {
 public:
-    // The materials, in list order; the window shows row i as entry i of its list.
+    // The materials, in list order; the window shows row i as entry i of its list. Changed
+    // only through Delete and Add, which note the changes a save applies.
     MaterialTable aMaterials;
     // True from the first change of the table until a save has written it.
     bool bChanged = false;
@@ -49,14 +51,26 @@ public:
     // table is not usable; the table and the flag are then unchanged.
     void Add(const QString& name, const QString& resistivity);
 
-    // Writes the table to the data file when it has changes. True when there was nothing
-    // to write or the write succeeded (the flag is then cleared); false when it failed,
-    // with *reason (when given) the failure's description. The flag then stays set, so the
+    // Applies the changes to the data file's list as it stands, keeping what another
+    // window or a text editor changed there. True when there was nothing to write or the
+    // write succeeded (the flag and the changes are then cleared); false when it failed,
+    // with *reason (when given) the failure's description. The changes then stay, so the
     // next save point tries again.
     bool SaveChanges(const QString& folder, QString* reason = nullptr);
 
+    // The changes the next save applies.
+    ListChanges Changes() const;
+
     // Throws Failure unless the table has at least one row and every row a resistivity.
     static void RequireUsable(const MaterialTable& table);
+
+private:
+    void ForgetChanges();
+
+    // Added rows are appended, so the rows added since the read are the table's last ones.
+    std::size_t added_ = 0;
+    // The names of rows read from the file and deleted since.
+    std::vector<QString> deleted_;
 };
 
 // Where the material list lives in the data file.

@@ -1,24 +1,25 @@
 // The material list: reading it by cutting the list element's serialised lines, saving it
-// by bringing the entries in line with the table and rewriting the whole file.
+// by applying a window's changes to the list the file holds and rewriting the whole file.
 
 #include "datafile/Xml_Function.h"
 
 #include "common/AppState.h"
 #include "common/AtomicFile.h"
 #include "common/Failure.h"
+#include "common/FileLock.h"
 #include "common/NumberConv.h"
 #include "common/modFunction.h"
 #include "datafile/XmlDocument.h"
 
-#include <QAnyStringView>
 #include <QStringEncoder>
 
-#include <cstring>
+#include <algorithm>
+#include <chrono>
 #include <exception>
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace sverzo {
@@ -44,95 +45,39 @@ bool CutEntryLine(QString line, MaterialRow& row)
     return true;
 }
 
-void CheckUsable(const MaterialTable& table)
-{
-    if (table.empty())
-        throw Failure(QStringLiteral("l'elenco dei materiali non ha righe"));
-    for (size_t i = 0; i < table.size(); ++i)
-        if (table[i].resistivity.isEmpty())
-            throw Failure(QStringLiteral("il materiale '%1' (riga %2) non ha la resistività")
-                              .arg(table[i].name, IntToText(static_cast<std::int64_t>(i))));
-}
-
-// Whether an entry's name (UTF-8) and a row's are the same, quickly for plain ASCII.
-bool SameName(QByteArrayView utf8, QStringView name)
-{
-    // Every character takes at least as many UTF-8 bytes as UTF-16 units.
-    if (utf8.size() < name.size())
-        return false;
-    if (utf8.size() == name.size()) {
-        qsizetype i = 0;
-        for (; i < utf8.size() && static_cast<unsigned char>(utf8[i]) < 0x80; ++i)
-            if (name[i].unicode() != static_cast<unsigned char>(utf8[i]))
-                return false;
-        if (i == utf8.size())
-            return true;
-    }
-    return QAnyStringView::equal(QUtf8StringView(utf8), name);
-}
+// What start-up takes for a setting whose text does not convert.
+constexpr Settings kUnreadable{0, false};
 
 std::string_view View(QByteArrayView bytes)
 {
     return std::string_view(bytes.data(), static_cast<size_t>(bytes.size()));
 }
 
-// The entries whose name no row has and the rows whose name no entry has, both in order.
-struct NameMatch {
-    std::vector<size_t> unmatchedEntries;
-    std::vector<size_t> unmatchedRows;
-};
-
-// Matches entries and rows by name in time that grows with the list. A table is usually
-// the file's own list with a change or two, so the common start and end of the two pair
-// off name by name first, and only the names in between go into a hash map. A name that
-// pairs off may still be the name of an entry or row in between, so each is looked up.
-NameMatch MatchNames(const std::vector<XmlNode>& entries, const MaterialTable& rows)
+// Applies a window's changes to the list as the file holds it: every entry of a deleted
+// name goes, then each added row whose name the list does not hold is appended.
+void ApplyChanges(XmlNode& list, const ListChanges& changes)
 {
-    const auto same = [&](size_t entry, size_t row) {
-        return SameName(entries[entry].nodeNameUtf8(), rows[row].name);
-    };
-    const size_t shorter = std::min(entries.size(), rows.size());
-    size_t front = 0;
-    while (front < shorter && same(front, front))
-        ++front;
-    size_t back = 0;
-    while (front + back < shorter && same(entries.size() - 1 - back, rows.size() - 1 - back))
-        ++back;
-    const size_t entriesEnd = entries.size() - back;
-    const size_t rowsEnd = rows.size() - back;
-
-    NameMatch match;
-    if (front == entriesEnd && front == rowsEnd)
-        return match;
-    struct Seen {
-        bool inRows = false;
-        bool inEntries = false;
-    };
-    std::unordered_map<std::string_view, Seen> names;
-    std::vector<QByteArray> rowNames; // the UTF-8 that the map's keys point into
-    rowNames.reserve(rowsEnd - front);
-    for (size_t i = front; i < rowsEnd; ++i) {
-        rowNames.push_back(rows[i].name.toUtf8());
-        names[View(rowNames.back())].inRows = true;
+    for (const MaterialRow& row : changes.added)
+        if (row.resistivity.isEmpty())
+            throw Failure(QStringLiteral("il materiale '%1' non ha la resistività").arg(row.name));
+    std::vector<QByteArray> deletedUtf8; // what the views of `deleted` point into
+    deletedUtf8.reserve(changes.deleted.size());
+    std::unordered_set<std::string_view> deleted;
+    for (const QString& name : changes.deleted)
+        deleted.insert(View(deletedUtf8.emplace_back(name.toUtf8())));
+    std::unordered_set<std::string_view> held;
+    for (const XmlNode& entry : list.childElements()) {
+        const std::string_view name = View(entry.nodeNameUtf8());
+        if (deleted.count(name))
+            list.removeChild(entry);
+        else
+            held.insert(name);
     }
-    for (size_t i = front; i < entriesEnd; ++i)
-        names[View(entries[i].nodeNameUtf8())].inEntries = true;
-    const auto paired = [&](size_t entry) {
-        if (auto it = names.find(View(entries[entry].nodeNameUtf8())); it != names.end())
-            it->second = {true, true};
-    };
-    for (size_t i = 0; i < front; ++i)
-        paired(i);
-    for (size_t i = entriesEnd; i < entries.size(); ++i)
-        paired(i);
-
-    for (size_t i = front; i < entriesEnd; ++i)
-        if (!names[View(entries[i].nodeNameUtf8())].inRows)
-            match.unmatchedEntries.push_back(i);
-    for (size_t i = front; i < rowsEnd; ++i)
-        if (!names[View(rowNames[i - front])].inEntries)
-            match.unmatchedRows.push_back(i);
-    return match;
+    for (const MaterialRow& row : changes.added)
+        if (!held.count(View(row.name.toUtf8())))
+            list.appendElement(row.name).setText(row.resistivity);
+    if (list.childElements().empty())
+        throw Failure(QStringLiteral("l'elenco dei materiali resterebbe senza righe"));
 }
 
 // The list element as the layout places it: the second element of the root element, in
@@ -159,91 +104,64 @@ bool AppendLatin1(std::string& out, QStringEncoder& encoder, QStringView text)
     return !encoder.hasError();
 }
 
-// The last successful list read and what proves the file unchanged since: its stamp,
-// and its bytes while the stamp alone cannot (a change within the same tick of the file
-// system's clock keeps the stamp). The rows share their texts with the table they were
-// read into, so they cost one vector, not a second copy of the list.
-struct KeptRead {
+// The last list read, kept so that a read of the unchanged file is not parsed again. A
+// cache hit needs the same file, path, decimal separator and size limit, and the file's
+// stamp unchanged since.
+struct ListCache {
     QString fullPath;
     QString path;
     QString separator;
     qint64 maxSize = 0;
     FileStamp stamp;
-    QByteArray bytes; // null once the stamp suffices
-    MaterialTable table;
+    MaterialTable rows;
     bool valid = false;
 };
 
-std::mutex& KeptMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
+std::mutex gCacheMutex;
+ListCache gCache;
+ListCacheStats gStats;
 
-KeptRead& Kept()
+bool IsHit(const ListCache& cache, const QString& fullPath, const QString& path)
 {
-    static KeptRead kept;
-    return kept;
-}
-
-// Whether the kept read is what a read of the file would give now; nowNs is the clock
-// read before the file is looked at.
-bool StillHolds(KeptRead& kept, const QString& fullPath, const QString& path, qint64 nowNs)
-{
-    if (!kept.valid || kept.fullPath != fullPath || kept.path != path ||
-        kept.separator != App().DecimalSeparator || kept.maxSize != MaxDataFileSize())
-        return false;
     FileStamp stamp;
-    if (kept.bytes.isNull())
-        return StampFile(fullPath, stamp) && stamp == kept.stamp;
-    if (!FileHolds(fullPath, kept.bytes, stamp))
-        return false;
-    // The same bytes: from now on the stamp may be enough.
-    kept.stamp = stamp;
-    if (LaterChangesShow(stamp, nowNs))
-        kept.bytes = QByteArray();
-    return true;
+    return cache.valid && cache.fullPath == fullPath && cache.path == path &&
+           cache.separator == App().DecimalSeparator && cache.maxSize == MaxDataFileSize() &&
+           StampFile(fullPath, stamp) && stamp == cache.stamp;
 }
 
-// A text of `to` takes `from`'s unless it is already the same piece of memory.
-void Share(const QString& from, QString& to)
+// Whether every later change of the file will change its stamp: a change within the
+// clock tick of the last one may keep it, so the last change must lie further back than
+// a tick (whole seconds where the file system keeps no more), on this machine's clock.
+bool StampSettled(const FileStamp& stamp, qint64 nowNs)
 {
-    if (to.constData() != from.constData() || to.size() != from.size() ||
-        to.isNull() != from.isNull())
-        to = from;
+    constexpr qint64 kSecond = 1'000'000'000;
+    const bool wholeSeconds = stamp.changedNs % kSecond == 0 && stamp.modifiedNs % kSecond == 0;
+    return stamp.localClock &&
+           nowNs - stamp.changedNs > (wholeSeconds ? 2 * kSecond : kSecond / 10);
 }
 
-// The kept rows into the caller's table, which usually holds them already.
-void HandOut(const MaterialTable& from, MaterialTable& to)
+// Whether two tables hold the same rows; quick when their texts share their characters,
+// as a table filled from the cache does with the cache's.
+bool SameRows(const MaterialTable& a, const MaterialTable& b)
 {
-    // A text is a pointer to its block, one to its characters and its length, with no
-    // padding: rows alike byte for byte hold the very same texts, and comparing them so is
-    // quicker than row by row.
-    static_assert(sizeof(QString) == 2 * sizeof(void*) + sizeof(qsizetype) &&
-                  sizeof(MaterialRow) == 2 * sizeof(QString));
-    if (to.size() == from.size() &&
-        (from.empty() ||
-         std::memcmp(static_cast<const void*>(to.data()), static_cast<const void*>(from.data()),
-                     from.size() * sizeof(MaterialRow)) == 0))
-        return;
-    if (to.size() > from.size())
-        to.resize(from.size());
-    to.reserve(from.size());
-    for (size_t i = 0; i < from.size(); ++i) {
-        if (i == to.size()) {
-            to.push_back(from[i]);
-            continue;
-        }
-        Share(from[i].name, to[i].name);
-        Share(from[i].resistivity, to[i].resistivity);
-    }
+    const auto same = [](const QString& x, const QString& y) {
+        return x.size() == y.size() && (x.constData() == y.constData() || x == y);
+    };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](const MaterialRow& x, const MaterialRow& y) {
+                          return same(x.name, y.name) && same(x.resistivity, y.resistivity);
+                      });
 }
 
-// The read itself, of the file's bytes. Each row filled is copied to `keep`; the row of
-// `previous` (the last read kept, which shares its texts) at the same place is dropped
-// just before, so that the texts are the table's own again and are refilled in place.
-bool ReadList(QByteArray bytes, const QString& path, MaterialTable& table, MaterialTable& previous,
-              MaterialTable& keep)
+qint64 NowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// The read itself, of the file's bytes, into the table's rows in place.
+bool ReadList(QByteArray bytes, const QString& path, MaterialTable& table)
 {
     bool reached = false; // a list element was found
     try {
@@ -259,24 +177,17 @@ bool ReadList(QByteArray bytes, const QString& path, MaterialTable& table, Mater
         // rows are filled in place, keeping their storage, and the table is cut to what
         // was read, or emptied when the read fails.
         size_t rows = 0;
-        keep.reserve(table.size());
         const qsizetype lines = lists.back().forEachInnerLine([&](const XmlNode::InnerLine& line) {
             if (rows == table.size())
                 table.emplace_back();
-            if (rows < previous.size())
-                previous[rows] = MaterialRow();
             MaterialRow& row = table[rows++];
-            if (!line.plain) {
-                if (!CutEntryLine(QString::fromUtf8(line.line), row))
-                    return false;
-            } else {
-                row.name.resize(0);
-                AppendUtf8(row.name, line.name, line.ascii);
-                row.resistivity.resize(0);
-                AppendUtf8(row.resistivity, line.text, line.ascii);
-                row.resistivity = ConvDecimal(row.resistivity);
-            }
-            keep.push_back(row); // while the row is still in the processor's cache
+            if (!line.plain)
+                return CutEntryLine(QString::fromUtf8(line.line), row);
+            row.name.resize(0);
+            AppendUtf8(row.name, line.name, line.ascii);
+            row.resistivity.resize(0);
+            AppendUtf8(row.resistivity, line.text, line.ascii);
+            row.resistivity = ConvDecimal(row.resistivity);
             return true;
         });
         if (lines < 3) {
@@ -298,15 +209,17 @@ bool GetArrayNode(const QString& folder, const QString& fileName, const QString&
                   MaterialTable& table)
 {
     const QString fullPath = FormFullPath(folder, fileName);
-    const qint64 now = SystemClockNs();
-    const std::lock_guard<std::mutex> lock(KeptMutex());
-    KeptRead& kept = Kept();
-    if (StillHolds(kept, fullPath, path, now)) {
-        HandOut(kept.table, table);
+    const qint64 now = NowNs(); // before the stamp: a change after this moment cannot look settled
+    const std::lock_guard<std::mutex> lock(gCacheMutex);
+    if (IsHit(gCache, fullPath, path)) {
+        ++gStats.hits;
+        if (!SameRows(table, gCache.rows))
+            table = gCache.rows;
         return true;
     }
-    MaterialTable previous = std::move(kept.table);
-    kept = KeptRead();
+    ++gStats.misses;
+    // Dropped first, so that the table's texts are its own again and are refilled in place.
+    gCache = ListCache();
 
     FileStamp stamp;
     QByteArray bytes;
@@ -315,31 +228,20 @@ bool GetArrayNode(const QString& folder, const QString& fileName, const QString&
     } catch (...) {
         return false; // no document, no list element: the table keeps what it held
     }
-    // Bytes kept share the read's until the parse, which works on a copy of its own.
-    if (!LaterChangesShow(stamp, now))
-        kept.bytes = bytes;
-    MaterialTable keep;
-    if (!ReadList(std::move(bytes), path, table, previous, keep)) {
-        kept = KeptRead();
+    if (!ReadList(std::move(bytes), path, table))
         return false;
-    }
-    kept.table = std::move(keep);
-    kept.fullPath = fullPath;
-    kept.path = path;
-    kept.separator = App().DecimalSeparator;
-    kept.maxSize = MaxDataFileSize();
-    kept.stamp = stamp;
-    kept.valid = true;
+    if (StampSettled(stamp, now))
+        gCache = {fullPath, path, App().DecimalSeparator, MaxDataFileSize(), stamp, table, true};
     return true;
 }
 
-void ForgetListReads()
+ListCacheStats ListCacheCounts()
 {
-    const std::lock_guard<std::mutex> lock(KeptMutex());
-    Kept() = KeptRead();
+    const std::lock_guard<std::mutex> lock(gCacheMutex);
+    return gStats;
 }
 
-bool SetArrayNode(const QString& folder, const QString& fileName, const MaterialTable& table,
+bool SetArrayNode(const QString& folder, const QString& fileName, const ListChanges& changes,
                   const QString& path, QString* reason)
 {
     int step = 0;
@@ -347,6 +249,9 @@ bool SetArrayNode(const QString& folder, const QString& fileName, const Material
     try {
         const QString fullPath = FormFullPath(folder, fileName);
         step = 1;
+        // Held from the read to the rewrite: another process's save waits, and its changes
+        // are in the file this one reads.
+        const FileLock lock(fullPath);
         XmlDocument document;
         document.load(fullPath, XmlDocument::Form::Compact);
         step = 2;
@@ -357,18 +262,11 @@ bool SetArrayNode(const QString& folder, const QString& fileName, const Material
                 document.loadError().isEmpty()
                     ? QStringLiteral("nessun elemento dell'elenco %1 in %2").arg(path, fullPath)
                     : document.loadError());
-        CheckUsable(table);
-
-        // Both lists of changes are made on the document as loaded, before it changes.
-        const std::vector<XmlNode> entries = list.childElements();
-        const NameMatch match = MatchNames(entries, table);
-        for (size_t i : match.unmatchedEntries)
-            list.removeChild(entries[i]);
-        for (size_t i : match.unmatchedRows)
-            list.appendElement(table[i].name).setText(table[i].resistivity);
-
+        ApplyChanges(list, changes);
         step = 4;
-        WriteXmlFile(document, fullPath, list);
+        // The file's settings stay: another window may have saved them since this one read.
+        const Settings settings = SettingsIn(document, {App().lDec, App().bLog}, kUnreadable);
+        WriteXmlFile(document, fullPath, settings, list);
         return true;
     } catch (const std::exception& e) {
         description = DescribeException(e);
@@ -384,9 +282,9 @@ bool SetArrayNode(const QString& folder, const QString& fileName, const Material
     return false;
 }
 
-void WriteXmlFile(const XmlDocument& document, const QString& fullPath, const XmlNode& list)
+void WriteXmlFile(const XmlDocument& document, const QString& fullPath, const Settings& settings,
+                  const XmlNode& list)
 {
-    ForgetListReads();
     const XmlNode written = ListByPosition(document);
     if (!list.isNull() && !(written == list))
         throw Failure(QStringLiteral("l'elemento dell'elenco non è dove lo mette il formato di %1 "
@@ -404,10 +302,10 @@ void WriteXmlFile(const XmlDocument& document, const QString& fullPath, const Xm
                "<Config>\r\n"
                "   <PRG>\r\n"
                "       <WriteLog>");
-    out.append(App().bLog ? "True" : "False");
+    out.append(settings.bLog ? "True" : "False");
     out.append("</WriteLog>\r\n"
                "       <Decimal>");
-    out.append(IntToText(App().lDec).toStdString());
+    out.append(IntToText(settings.lDec).toStdString());
     out.append("</Decimal>\r\n"
                "   </PRG>\r\n"
                "   <Res>\r\n");

@@ -18,4 +18,11 @@ struct MaterialRow {
 // and no row with an empty resistivity.
 using MaterialTable = std::vector<MaterialRow>;
 
+// What one window changed in the list since it read it: the rows it added, in order, and
+// the names of the materials it deleted and holds no row of any more.
+struct ListChanges {
+    MaterialTable added;
+    std::vector<QString> deleted;
+};
+
 } // namespace sverzo

@@ -2,7 +2,6 @@
 
 #include "common/AtomicFile.h"
 #include "common/Failure.h"
-#include "datafile/Xml_Function.h"
 
 #include <QStringConverter>
 #include <QStringDecoder>
@@ -495,7 +494,6 @@ std::vector<XmlNode> XmlDocument::selectNodes(const QString& path) const
 
 void XmlDocument::save(const QString& filePath) const
 {
-    ForgetListReads();
     int depth = 0;
     int deepest = 0;
     for (pugi::xml_node c = d_->doc.first_child(); c && deepest <= kMaxIndentedDepth;) {

@@ -54,13 +54,9 @@ public:
     // is not one.
     void removeChild(const XmlNode& child);
 
-    // The serialised text of an element with child elements is its start tag, then each
-    // child (comments and processing instructions aside) on a line of its own, then its
-    // end tag, the lines separated by carriage returns. An inner line is a line feed, a
-    // tab and the child written out, with a carriage return of its text as "&#13;". A
-    // plain entry, an element without attributes holding one text, neither of which holds
-    // "/", "&", "<", ">", a tab, a carriage return or another control character but the
-    // line feed, comes as its name and text alone: its line is "\n\t<name>text</name>".
+    // One line of the element's serialised text between its tags: a child written out
+    // (`line`), or, for a plain entry (no attributes, one text, nothing to escape), its
+    // name and text alone, the line being "\n\t<name>text</name>".
     struct InnerLine {
         bool plain = false;
         QByteArrayView line; // when not plain

@@ -1,10 +1,12 @@
 #include "datafile/Xml_Function.h"
 
 #include "common/Failure.h"
+#include "common/FileLock.h"
 #include "common/modFunction.h"
 #include "datafile/XmlDocument.h"
 
 #include <exception>
+#include <vector>
 
 namespace sverzo {
 
@@ -35,23 +37,29 @@ bool GetXmlValue(const QString& folder, const QString& fileName, const QString& 
 bool SetXmlValue(const QString& folder, const QString& fileName, const QString& path,
                  const QString& value, QString* reason)
 {
+    return SetXmlValues(folder, fileName, {{path, value}}, reason);
+}
+
+bool SetXmlValues(const QString& folder, const QString& fileName,
+                  std::initializer_list<std::pair<QString, QString>> values, QString* reason)
+{
     try {
         const QString fullPath = FormFullPath(folder, fileName);
+        const FileLock lock(fullPath);
         XmlDocument document;
         // A file that is missing or does not parse loads as an empty document, where no
         // path matches: so the file is never created here.
-        if (!document.load(fullPath)) {
-            if (reason)
-                *reason = document.loadError();
-            return false;
+        if (!document.load(fullPath))
+            throw Failure(document.loadError());
+        std::vector<XmlNode> nodes;
+        for (const auto& [path, value] : values) {
+            nodes.push_back(document.selectSingleNode(path));
+            if (nodes.back().isNull())
+                throw Failure(QStringLiteral("nessun elemento %1 in %2").arg(path, fullPath));
         }
-        XmlNode node = document.selectSingleNode(path);
-        if (node.isNull()) {
-            if (reason)
-                *reason = QStringLiteral("nessun elemento %1 in %2").arg(path, fullPath);
-            return false;
-        }
-        node.setText(value);
+        auto node = nodes.begin();
+        for (const auto& [path, value] : values)
+            (node++)->setText(value);
         document.save(fullPath);
         return true;
     } catch (const std::exception& e) {

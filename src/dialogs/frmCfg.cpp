@@ -15,7 +15,7 @@
 #include "common/NumberConv.h"
 #include "common/Platform.h"
 #include "common/widgets/Controls.h"
-#include "datafile/Xml_Function.h"
+#include "datafile/Settings.h"
 #include "dialogs/UpDown.h"
 
 namespace sverzo {
@@ -170,17 +170,8 @@ void frmCfg::cmdOk_Click()
         return;
     }
     const bool logging = ui_->chkLog->isChecked();
-    // Both are written even when the first fails; the user hears of the first failure.
     QString reason;
-    bool saved = SetXmlValue(App().AppFolder, DataFileName(), QStringLiteral("Config/PRG/Decimal"),
-                             ui_->txtDec->text(), &reason);
-    QString second;
-    if (!SetXmlValue(App().AppFolder, DataFileName(), QStringLiteral("Config/PRG/WriteLog"),
-                     logging ? QStringLiteral("1") : QStringLiteral("0"), &second)) {
-        if (saved)
-            reason = second;
-        saved = false;
-    }
+    const bool saved = SaveSettings(App().AppFolder, ui_->txtDec->text(), logging, &reason);
     if (!saved)
         WarnSaveFailed(kSaveFailed, reason);
     // The settings apply for this session whether or not the file took them.

@@ -2,6 +2,7 @@
 // read and saved.
 
 #include <cctype>
+#include <functional>
 #include <string>
 
 #include <QDir>
@@ -153,6 +154,52 @@ TEST(MaterialBookAdd, RefusedOnATableThatIsNotUsable)
     EXPECT_FALSE(book.bChanged);
 }
 
+// ---- the changes a save applies ----
+
+struct ChangesCase {
+    const char* name;
+    std::function<void(MaterialBook&)> edit; // on a book that read A, B, C
+    QStringList added;
+    QStringList deleted;
+};
+
+class ChangesTable : public ::testing::TestWithParam<ChangesCase> {};
+
+TEST_P(ChangesTable, AreTheWindowsOwn)
+{
+    MaterialBook book;
+    book.aMaterials = Three();
+    GetParam().edit(book);
+    const ListChanges changes = book.Changes();
+    EXPECT_EQ(Names(changes.added), GetParam().added);
+    EXPECT_EQ(QStringList(changes.deleted.begin(), changes.deleted.end()), GetParam().deleted);
+}
+
+const auto kAddX = [](MaterialBook& b) { b.Add(QStringLiteral("X"), QStringLiteral("9")); };
+const auto kDeleteB = [](MaterialBook& b) { b.Delete(1); };
+
+// clang-format off
+const ChangesCase kChanges[] = {
+    {"nothing", [](MaterialBook&) {}, {}, {}},
+    {"an addition", kAddX, {"X"}, {}},
+    {"a deletion", kDeleteB, {}, {"B"}},
+    {"both", [](MaterialBook& b) { kDeleteB(b); kAddX(b); }, {"X"}, {"B"}},
+    {"an addition deleted again is none",
+     [](MaterialBook& b) { kAddX(b); b.Delete(3); }, {}, {}},
+    {"a row read before the additions deleted",
+     [](MaterialBook& b) { kAddX(b); b.Delete(0); }, {"X"}, {"A"}},
+    {"deleted and added again under its name: the name stays",
+     [](MaterialBook& b) { kDeleteB(b); b.Add(QStringLiteral("B"), QStringLiteral("7")); }, {"B"}, {}},
+    {"one of two rows of a name deleted: the name stays",
+     [](MaterialBook& b) { b.Add(QStringLiteral("A"), QStringLiteral("5")); b.Delete(0); }, {"A"}, {}},
+    {"a name deleted twice is noted once",
+     [](MaterialBook& b) { b.aMaterials.push_back({"B", "8"}); kDeleteB(b); b.Delete(2); }, {}, {"B"}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChangesTable, ::testing::ValuesIn(kChanges),
+                         [](const auto& info) { return CaseName(info.param.name); });
+
 // ---- opening and saving, on a real data file ----
 
 class MaterialBookFile : public ::testing::Test {
@@ -211,6 +258,32 @@ TEST_F(MaterialBookFile, SaveWritesOnlyWhenChanged)
     EXPECT_FALSE(Bytes().contains("<A>"));
 }
 
+TEST_F(MaterialBookFile, DeletedAndAddedAgainUnderTheSameNameKeepsTheOldValue)
+{
+    MaterialBook book;
+    book.Open(dir_.path());
+    book.Delete(1);
+    book.Add(QStringLiteral("B"), QStringLiteral("7"));
+    EXPECT_TRUE(book.SaveChanges(dir_.path()));
+    EXPECT_TRUE(Bytes().contains("<B>2</B>"));
+    EXPECT_FALSE(Bytes().contains("<B>7</B>"));
+}
+
+// After a save, the next one applies only what changed since.
+TEST_F(MaterialBookFile, ASavedChangeIsNotAppliedAgain)
+{
+    MaterialBook book;
+    book.Open(dir_.path());
+    book.Add(QStringLiteral("Kanthal"), QStringLiteral("0,0000014"));
+    ASSERT_TRUE(book.SaveChanges(dir_.path()));
+    Write("<A>1</A><B>2</B>"); // the user removes Kanthal by hand
+    book.Delete(0);
+    ASSERT_TRUE(book.SaveChanges(dir_.path()));
+    EXPECT_FALSE(Bytes().contains("Kanthal"));
+    EXPECT_FALSE(Bytes().contains("<A>"));
+    EXPECT_TRUE(Bytes().contains("<B>2</B>"));
+}
+
 TEST_F(MaterialBookFile, FailedSaveKeepsTheChangesAndTheNextOpeningKeepsTheTable)
 {
     MaterialBook book;
@@ -223,12 +296,14 @@ TEST_F(MaterialBookFile, FailedSaveKeepsTheChangesAndTheNextOpeningKeepsTheTable
     EXPECT_FALSE(reason.isEmpty());
     EXPECT_TRUE(book.bChanged);
 
-    // The file comes back with other content: the unsaved table is what stays.
+    // The file comes back with other content: the unsaved table is what stays, and the
+    // save applies its change to what the file now holds.
     Write("<Z>9</Z>");
     EXPECT_EQ(book.Open(dir_.path()), MaterialBook::Opening::KeptUnsaved);
     EXPECT_EQ(Names(book.aMaterials), QStringList({"A", "B", "Kanthal"}));
     EXPECT_TRUE(book.SaveChanges(dir_.path()));
     EXPECT_FALSE(book.bChanged);
+    EXPECT_TRUE(Bytes().contains("<Z>9</Z>"));
     EXPECT_TRUE(Bytes().contains("<Kanthal>0,0000014</Kanthal>"));
     EXPECT_EQ(book.Open(dir_.path()), MaterialBook::Opening::Read);
 }

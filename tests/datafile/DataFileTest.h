@@ -89,6 +89,17 @@ inline MaterialTable Table(std::initializer_list<std::pair<const char*, const ch
     return table;
 }
 
+// A window's changes: the rows it added and the names it deleted.
+inline sverzo::ListChanges Changes(std::initializer_list<std::pair<const char*, const char*>> added,
+                                   std::initializer_list<const char*> deleted = {})
+{
+    sverzo::ListChanges changes;
+    changes.added = Table(added);
+    for (const char* name : deleted)
+        changes.deleted.push_back(QString::fromUtf8(name));
+    return changes;
+}
+
 // Each test: its own folder, a comma as the decimal separator, logging off, the log (when a
 // test turns logging on) caught in the folder.
 class DataFileTest : public ::testing::Test {
@@ -126,9 +137,10 @@ protected:
     {
         return sverzo::GetArrayNode(folder(), sverzo::DataFileName(), path, table);
     }
-    bool save(const MaterialTable& table, const QString& path = QStringLiteral("Config/Res"))
+    bool save(const sverzo::ListChanges& changes,
+              const QString& path = QStringLiteral("Config/Res"))
     {
-        return sverzo::SetArrayNode(folder(), sverzo::DataFileName(), table, path);
+        return sverzo::SetArrayNode(folder(), sverzo::DataFileName(), changes, path);
     }
 
     // Files in the folder other than the data file and the log (left-over temporaries).

@@ -217,16 +217,13 @@ protected:
         EXPECT_TRUE(read(table));
         return table;
     }
-    // A save expected to fail: false, the log line with the step, the file untouched,
-    // the table unchanged.
-    void expectRefused(const MaterialTable& table, int step, const QString& path = "Config/Res")
+    // A save expected to fail: false, the log line with the step, the file untouched.
+    void expectRefused(const ListChanges& changes, int step, const QString& path = "Config/Res")
     {
         App().bLog = true;
         const bool existed = QFileInfo::exists(dataPath());
         const QByteArray old = dataBytes();
-        const MaterialTable copy = table;
-        EXPECT_FALSE(save(table, path));
-        EXPECT_EQ(table, copy);
+        EXPECT_FALSE(save(changes, path));
         EXPECT_EQ(QFileInfo::exists(dataPath()), existed);
         EXPECT_EQ(dataBytes(), old);
         EXPECT_TRUE(strayFiles().isEmpty()) << strayFiles().join(' ').toStdString();
@@ -236,18 +233,19 @@ protected:
             << log.toStdString();
         EXPECT_EQ(log.count(QLatin1Char('\n')), 1) << log.toStdString();
     }
+    QString setting(const char* path)
+    {
+        QString value;
+        EXPECT_TRUE(GetXmlValue(folder(), DataFileName(), path, value)) << path;
+        return value;
+    }
 };
 
-TEST_F(ListSave, AdditionsAreAppendedInTableOrderExistingEntriesKeepTheirText)
+TEST_F(ListSave, AdditionsAreAppendedInOrderAnEntryOfTheNameKeepsItsText)
 {
     install("three_entries.xml");
-    MaterialTable table = kThree;
-    table[0].resistivity = QStringLiteral("9,9"); // the file's text wins for a kept entry
-    table.push_back({"Nuovo_B", "0.2"});
-    table.push_back({"Nuovo_A", "0,1"});
-    const MaterialTable copy = table;
-    ASSERT_TRUE(save(table));
-    EXPECT_EQ(table, copy);
+    // The file's text wins for a name it holds.
+    ASSERT_TRUE(save(Changes({{"Nuovo_B", "0.2"}, {"NiCr_80_20", "9,9"}, {"Nuovo_A", "0,1"}})));
     MaterialTable expected = kThree;
     expected.push_back({"Nuovo_B", "0,2"});
     expected.push_back({"Nuovo_A", "0,1"});
@@ -255,39 +253,34 @@ TEST_F(ListSave, AdditionsAreAppendedInTableOrderExistingEntriesKeepTheirText)
     EXPECT_TRUE(strayFiles().isEmpty());
 }
 
-TEST_F(ListSave, DeletionsRemoveExactlyTheMissingNamesInTheirOrder)
+TEST_F(ListSave, ADeletionRemovesEveryEntryOfTheNameTheOthersKeepTheirOrder)
 {
     installBytes(WithList("<A>1</A><B>2</B><C>3</C><B>4</B><D>5</D>"));
-    ASSERT_TRUE(save(Table({{"D", "5"}, {"A", "1"}})));
+    ASSERT_TRUE(save(Changes({}, {"B", "C", "Assente"})));
     EXPECT_EQ(readBack(), Table({{"A", "1"}, {"D", "5"}}));
 }
 
 TEST_F(ListSave, OneDeletionAndOneAdditionInOneSave)
 {
     install("three_entries.xml");
-    ASSERT_TRUE(save(Table({{"NiCr_80_20", "x"}, {"Constantana", "x"}, {"Kanthal", "1.4E-06"}})));
+    ASSERT_TRUE(save(Changes({{"Kanthal", "1.4E-06"}}, {"FeCrAl"})));
     EXPECT_EQ(
         readBack(),
         Table({{"NiCr_80_20", "0,0000011"}, {"Constantana", "4,9E-07"}, {"Kanthal", "1,4E-06"}}));
 }
 
-TEST_F(ListSave, DeletedAndAddedAgainUnderTheSameNameKeepsTheOldValue)
+TEST_F(ListSave, ANameDeletedAndAddedInOneSaveTakesTheNewValue)
 {
     install("three_entries.xml");
-    MaterialTable table = kThree;
-    table.erase(table.begin() + 1);
-    table.push_back({"FeCrAl", "0,5"});
-    ASSERT_TRUE(save(table));
-    EXPECT_EQ(readBack(), kThree);
+    ASSERT_TRUE(save(Changes({{"FeCrAl", "0,5"}}, {"FeCrAl"})));
+    EXPECT_EQ(readBack(),
+              Table({{"NiCr_80_20", "0,0000011"}, {"Constantana", "4,9E-07"}, {"FeCrAl", "0,5"}}));
 }
 
 TEST_F(ListSave, TwoNewRowsWithOneNameGiveTwoEntries)
 {
     install("three_entries.xml");
-    MaterialTable table = kThree;
-    table.push_back({"Doppio", "1"});
-    table.push_back({"Doppio", "2"});
-    ASSERT_TRUE(save(table));
+    ASSERT_TRUE(save(Changes({{"Doppio", "1"}, {"Doppio", "2"}})));
     MaterialTable expected = kThree;
     expected.push_back({"Doppio", "1"});
     expected.push_back({"Doppio", "2"});
@@ -297,62 +290,61 @@ TEST_F(ListSave, TwoNewRowsWithOneNameGiveTwoEntries)
 TEST_F(ListSave, NamesDifferingInCaseAreDifferentMaterials)
 {
     install("three_entries.xml");
-    ASSERT_TRUE(save(Table({{"NiCr_80_20", "x"}, {"feCrAl", "0.7"}, {"Constantana", "x"}})));
-    EXPECT_EQ(readBack(),
-              Table({{"NiCr_80_20", "0,0000011"}, {"Constantana", "4,9E-07"}, {"feCrAl", "0,7"}}));
+    ASSERT_TRUE(save(Changes({{"feCrAl", "0.7"}}, {"nicr_80_20"})));
+    MaterialTable expected = kThree;
+    expected.push_back({"feCrAl", "0,7"});
+    EXPECT_EQ(readBack(), expected);
 }
 
-TEST_F(ListSave, TheSettingsInEffectReplaceWhatTheFileHeld)
+// The settings another window saved stay; the ones in effect fill only what the file
+// lacks, and a text that does not convert is written as start-up would take it.
+TEST_F(ListSave, KeepsTheFilesSettings)
 {
-    install("settings_saved.xml");
     App().bLog = true;
     App().lDec = 5;
-    ASSERT_TRUE(save(Table({{"NiCr", "x"}, {"FeCrAl", "x"}})));
-    QString value;
-    ASSERT_TRUE(GetXmlValue(folder(), DataFileName(), "Config/PRG/WriteLog", value));
-    EXPECT_EQ(value, QStringLiteral("True"));
-    ASSERT_TRUE(GetXmlValue(folder(), DataFileName(), "Config/PRG/Decimal", value));
-    EXPECT_EQ(value, QStringLiteral("5"));
+    install("settings_saved.xml");
+    ASSERT_TRUE(save(ListChanges()));
+    EXPECT_EQ(setting("Config/PRG/WriteLog"), QStringLiteral("True")); // the file held 1
+    EXPECT_EQ(setting("Config/PRG/Decimal"), QStringLiteral("4"));     // the first of 4 and 9
     EXPECT_EQ(logText(), QString()); // nothing failed, nothing logged
 
-    App().bLog = false;
-    App().lDec = -1;
-    ASSERT_TRUE(save(Table({{"NiCr", "x"}, {"FeCrAl", "x"}})));
-    ASSERT_TRUE(GetXmlValue(folder(), DataFileName(), "Config/PRG/WriteLog", value));
-    EXPECT_EQ(value, QStringLiteral("False"));
-    ASSERT_TRUE(GetXmlValue(folder(), DataFileName(), "Config/PRG/Decimal", value));
-    EXPECT_EQ(value, QStringLiteral("-1"));
+    installBytes(
+        WithList("<A>1</A>").replace("<WriteLog>False</WriteLog><Decimal>2</Decimal>", ""));
+    ASSERT_TRUE(save(ListChanges()));
+    EXPECT_EQ(setting("Config/PRG/WriteLog"), QStringLiteral("True"));
+    EXPECT_EQ(setting("Config/PRG/Decimal"), QStringLiteral("5"));
+
+    installBytes(WithList("<A>1</A>").replace("False", "forse").replace(">2<", ">due<"));
+    ASSERT_TRUE(save(ListChanges()));
+    EXPECT_EQ(setting("Config/PRG/WriteLog"), QStringLiteral("False"));
+    EXPECT_EQ(setting("Config/PRG/Decimal"), QStringLiteral("0"));
 }
 
 TEST_F(ListSave, RewritesTheWholeFileInTheFixedLayout)
 {
     install("messy.xml");
-    App().bLog = true;
     App().lDec = -3;
-    ASSERT_TRUE(save(Table({{"NiCr_80_20", "x"},
-                            {"Strano", "x"},
-                            {"Resistività", "x"},
-                            {"Kanthal_A1", "0.00000145"}})));
+    ASSERT_TRUE(save(Changes({{"Kanthal_A1", "0.00000145"}}, {"Obsoleto"})));
     EXPECT_EQ(dataBytes(), Fixture("messy_rewritten.xml"));
 }
 
 TEST_F(ListSave, ValuesAreWrittenWithTheUsersSeparator)
 {
     install("three_entries.xml");
-    ASSERT_TRUE(save(kThree));
+    ASSERT_TRUE(save(ListChanges()));
     const QByteArray bytes = dataBytes();
     EXPECT_TRUE(bytes.contains("       <NiCr_80_20>0,0000011</NiCr_80_20>\r\n"));
     EXPECT_TRUE(bytes.contains("       <Constantana>4,9E-07</Constantana>\r\n"));
 
     App().DecimalSeparator = QStringLiteral(".");
-    ASSERT_TRUE(save(kThree));
+    ASSERT_TRUE(save(ListChanges()));
     EXPECT_TRUE(dataBytes().contains("       <FeCrAl>0.00000145</FeCrAl>\r\n"));
 }
 
 TEST_F(ListSave, WritesLatin1Bytes)
 {
     install("latin1_name.xml");
-    ASSERT_TRUE(save(Table({{"Resistività", "x"}, {"Però", "0.3"}})));
+    ASSERT_TRUE(save(Changes({{"Però", "0.3"}}, {"NiCr"})));
     const QByteArray bytes = dataBytes();
     EXPECT_TRUE(bytes.contains("       <Resistivit\xE0>0,000001</Resistivit\xE0>\r\n"));
     EXPECT_TRUE(bytes.contains("       <Per\xF2>0,3</Per\xF2>\r\n"));
@@ -361,39 +353,38 @@ TEST_F(ListSave, WritesLatin1Bytes)
 TEST_F(ListSave, ANameWithASpaceFailsAtStep3)
 {
     install("three_entries.xml");
-    MaterialTable table = kThree;
-    table.push_back({"NiCr 80", "0.1"});
-    expectRefused(table, 3);
+    expectRefused(Changes({{"Kanthal", "1"}, {"NiCr 80", "0.1"}}, {"FeCrAl"}), 3);
 }
 
 TEST_F(ListSave, NoDataFileFailsAtStep3AndCreatesNone)
 {
-    expectRefused(kThree, 3);
+    expectRefused(Changes({{"Kanthal", "1"}}), 3);
     EXPECT_FALSE(QFileInfo::exists(dataPath()));
 }
 
 TEST_F(ListSave, NoListElementFailsAtStep3)
 {
     install("three_entries.xml");
-    expectRefused(kThree, 3, QStringLiteral("Config/Materiali"));
+    expectRefused(Changes({{"Kanthal", "1"}}), 3, QStringLiteral("Config/Materiali"));
 }
 
-TEST_F(ListSave, ATableWithoutRowsFailsAtStep3)
+// An empty list could not be read back.
+TEST_F(ListSave, DeletingEveryEntryFailsAtStep3)
 {
     install("three_entries.xml");
-    expectRefused(MaterialTable(), 3);
+    expectRefused(Changes({}, {"NiCr_80_20", "FeCrAl", "Constantana"}), 3);
 }
 
-TEST_F(ListSave, ARowWithoutResistivityFailsAtStep3)
+TEST_F(ListSave, AnAddedRowWithoutResistivityFailsAtStep3)
 {
     install("three_entries.xml");
-    expectRefused(Table({{"NiCr_80_20", "1"}, {"Vuoto", ""}}), 3);
+    expectRefused(Changes({{"Vuoto", ""}}), 3);
 }
 
 TEST_F(ListSave, NoDeclarationFailsAtStep4)
 {
     install("no_declaration.xml");
-    expectRefused(kThree, 4);
+    expectRefused(ListChanges(), 4);
 }
 
 // Bytes that the file's encoding cannot decode are never written back as something else.
@@ -404,20 +395,17 @@ TEST_F(ListSave, ABytePastItsEncodingFailsAtStep4)
     MaterialTable table;
     ASSERT_TRUE(read(table));
     ASSERT_EQ(table.size(), 3u);
-    table.push_back({"Nuovo", "2"});
-    expectRefused(table, 4);
+    expectRefused(Changes({{"Nuovo", "2"}}), 4);
 }
 
 TEST_F(ListSave, ACharacterLatin1CannotHoldFailsAtStep4)
 {
     install("three_entries.xml");
-    MaterialTable table = kThree;
-    table.push_back({"Ωmega", "0.1"});
-    expectRefused(table, 4);
+    expectRefused(Changes({{"Ωmega", "0.1"}}), 4);
 
     install("utf8_names.xml");
     clearLog();
-    expectRefused(Table({{"Ωmega", "1"}}), 4);
+    expectRefused(ListChanges(), 4);
 }
 
 #ifndef _WIN32
@@ -430,7 +418,7 @@ TEST_F(ListSave, AFullDiskFailsAtStep4)
     {
         FileSizeLimit full(old.size() / 2);
         ASSERT_TRUE(full.ok());
-        result = save(kThree);
+        result = save(Changes({{"Kanthal", "1"}}));
     }
     EXPECT_FALSE(result);
     EXPECT_EQ(dataBytes(), old);
@@ -442,11 +430,11 @@ TEST_F(ListSave, AFullDiskFailsAtStep4)
 TEST_F(ListSave, WithLoggingOffAFailureWritesNoLog)
 {
     install("three_entries.xml");
-    EXPECT_FALSE(save(Table({{"a b", "1"}})));
+    EXPECT_FALSE(save(Changes({{"a b", "1"}})));
     EXPECT_FALSE(QFileInfo::exists(logConfig_.basePath + QStringLiteral(".log")));
 }
 
-TEST_F(ListSave, DeeplyNestedEntryIsReplacedWithoutCrashing)
+TEST_F(ListSave, DeeplyNestedEntryIsRemovedWithoutCrashing)
 {
     QByteArray deep;
     for (int i = 0; i < 100000; ++i)
@@ -454,13 +442,13 @@ TEST_F(ListSave, DeeplyNestedEntryIsReplacedWithoutCrashing)
     for (int i = 0; i < 100000; ++i)
         deep += "</a>";
     installBytes(WithList("<X>1</X>" + deep));
-    ASSERT_TRUE(save(Table({{"X", "x"}, {"Y", "2"}})));
+    ASSERT_TRUE(save(Changes({{"Y", "2"}}, {"a"})));
     EXPECT_EQ(readBack(), Table({{"X", "1"}, {"Y", "2"}}));
 }
 
-// The save matches entries and rows by name; checked against the plainest reading of
-// the rules on many small random lists, where names repeat and orders differ.
-TEST_F(ListSave, MatchesEntriesAndRowsAsTheRulesSay)
+// The save applies changes by name; checked against the plainest reading of the rules on
+// many small random lists, where names repeat and a change may meet a name or miss it.
+TEST_F(ListSave, AppliesChangesAsTheRulesSay)
 {
     std::mt19937 random(7);
     const char* const names[] = {"A", "B", "C", "D", "E", "a"};
@@ -470,46 +458,51 @@ TEST_F(ListSave, MatchesEntriesAndRowsAsTheRulesSay)
             name = QString::fromLatin1(names[std::uniform_int_distribution<int>(0, 5)(random)]);
         return list;
     };
+    const auto has = [](const std::vector<QString>& list, const QString& name) {
+        return std::find(list.begin(), list.end(), name) != list.end();
+    };
+    int refused = 0;
     for (int round = 0; round < 300; ++round) {
-        std::vector<QString> file = pick(8);
-        // Often the table is the file's list with a change or two, as the window makes it.
-        std::vector<QString> rows = round % 3 ? file : pick(8);
-        if (round % 3 && !rows.empty() && round % 2)
-            rows.erase(rows.begin() +
-                       std::uniform_int_distribution<int>(0, int(rows.size()) - 1)(random));
-        for (const QString& extra : pick(2))
-            rows.insert(rows.begin() +
-                            std::uniform_int_distribution<int>(0, int(rows.size()))(random),
-                        extra);
-        if (rows.empty())
-            rows.push_back(QStringLiteral("B"));
+        const std::vector<QString> file = pick(8);
+        ListChanges changes;
+        changes.deleted = pick(2);
+        for (const QString& name : pick(3))
+            changes.added.push_back({name, QStringLiteral("r%1").arg(changes.added.size())});
 
         QByteArray entries;
-        MaterialTable table;
         for (size_t i = 0; i < file.size(); ++i)
             entries += "<" + file[i].toLatin1() + ">" + QByteArray::number(int(i)) + "</" +
                        file[i].toLatin1() + ">";
-        for (size_t i = 0; i < rows.size(); ++i)
-            table.push_back({rows[i], QStringLiteral("r%1").arg(i)});
         installBytes(WithList(entries));
 
-        // Entries whose name no row has go; rows whose name no entry had are appended.
+        // Entries of a deleted name go; an added row whose name no remaining entry has is
+        // appended.
         MaterialTable expected;
+        std::vector<QString> kept;
         for (size_t i = 0; i < file.size(); ++i)
-            if (std::find(rows.begin(), rows.end(), file[i]) != rows.end())
+            if (!has(changes.deleted, file[i])) {
                 expected.push_back({file[i], QString::number(i)});
-        for (const MaterialRow& row : table)
-            if (std::find(file.begin(), file.end(), row.name) == file.end())
+                kept.push_back(file[i]);
+            }
+        for (const MaterialRow& row : changes.added)
+            if (!has(kept, row.name))
                 expected.push_back(row);
 
-        ASSERT_TRUE(save(table)) << "round " << round;
+        const QByteArray old = dataBytes();
+        const bool saved = save(changes);
+        if (expected.empty()) {
+            EXPECT_FALSE(saved) << "round " << round;
+            EXPECT_EQ(dataBytes(), old) << "round " << round;
+            ++refused;
+            continue;
+        }
+        ASSERT_TRUE(saved) << "round " << round;
         MaterialTable got;
         ASSERT_TRUE(read(got)) << "round " << round;
         ASSERT_EQ(got, expected) << "round " << round << ": file "
-                                 << QStringList(file.begin(), file.end()).join(' ').toStdString()
-                                 << ", rows "
-                                 << QStringList(rows.begin(), rows.end()).join(' ').toStdString();
+                                 << QStringList(file.begin(), file.end()).join(' ').toStdString();
     }
+    EXPECT_GT(refused, 0); // some rounds leave no entry
 }
 
 // ---------------------------------------------------------------------------------
@@ -521,7 +514,7 @@ TEST_F(ListSave, FullRewriteOfAnEmptyListClosesItOnTheNextLine)
     XmlDocument doc;
     ASSERT_TRUE(doc.load(dataPath()));
     const QString out = folder() + QStringLiteral("/rewritten.xml");
-    WriteXmlFile(doc, out);
+    WriteXmlFile(doc, out, Settings{});
     EXPECT_EQ(ReadBytes(out), Fixture("no_entries.xml"));
 }
 
@@ -530,7 +523,7 @@ TEST_F(ListSave, FullRewriteWritesOnlyElementsAndEscapesTheirText)
     XmlDocument doc;
     ASSERT_TRUE(doc.loadBytes(WithList("<A>1.5</A>stray<![CDATA[x]]><B>&lt;&amp;&gt;</B>")));
     const QString out = folder() + QStringLiteral("/rewritten.xml");
-    WriteXmlFile(doc, out);
+    WriteXmlFile(doc, out, Settings{});
     const QByteArray bytes = ReadBytes(out);
     EXPECT_TRUE(bytes.contains("   <Res>\r\n       <A>1,5</A>\r\n       <B>&lt;&amp;&gt;</B>\r\n"
                                "   </Res>\r\n"))
@@ -555,12 +548,12 @@ class ListSaveLayout : public ListSave, public ::testing::WithParamInterface<Lay
 TEST_P(ListSaveLayout, WritesOnlyWhenTheListIsWhereTheLayoutPutsIt)
 {
     installBytes(GetParam().file);
-    const MaterialTable table = Table({{"A", "x"}, {"Nuovo", "0.5"}});
+    const ListChanges changes = Changes({{"A", "x"}, {"Nuovo", "0.5"}}, {"B"});
     if (!GetParam().saved) {
-        expectRefused(table, 4);
+        expectRefused(changes, 4);
         return;
     }
-    ASSERT_TRUE(save(table));
+    ASSERT_TRUE(save(changes));
     EXPECT_EQ(readBack(), Table({{"A", "1"}, {"Nuovo", "0,5"}}));
 }
 
@@ -608,11 +601,13 @@ TEST_P(LongList, RoundTripsWhole)
 {
     const int n = GetParam();
     install("three_entries.xml");
-    MaterialTable table;
-    table.reserve(size_t(n));
+    ListChanges changes = Changes({}, {"NiCr_80_20", "FeCrAl", "Constantana"});
+    changes.added.reserve(size_t(n));
     for (int i = 0; i < n; ++i)
-        table.push_back({QStringLiteral("Materiale_%1").arg(i), QStringLiteral("0,%1").arg(i)});
-    ASSERT_TRUE(save(table));
+        changes.added.push_back(
+            {QStringLiteral("Materiale_%1").arg(i), QStringLiteral("0,%1").arg(i)});
+    ASSERT_TRUE(save(changes));
+    MaterialTable table = changes.added;
     EXPECT_EQ(readBack(), table);
     const QByteArray bytes = dataBytes();
     EXPECT_TRUE(
@@ -620,10 +615,12 @@ TEST_P(LongList, RoundTripsWhole)
     EXPECT_TRUE(bytes.endsWith("   </Res>\r\n   <FatT>\r\n   </FatT>\r\n</Config>\r\n"));
 
     // Saved again with a change at each end and one in the middle.
-    table.erase(table.begin());
+    changes = Changes({{"Ultimo", "1"}});
+    changes.deleted = {table.front().name, table[size_t(n / 2)].name};
     table.erase(table.begin() + n / 2);
+    table.erase(table.begin());
     table.push_back({QStringLiteral("Ultimo"), QStringLiteral("1")});
-    ASSERT_TRUE(save(table));
+    ASSERT_TRUE(save(changes));
     EXPECT_EQ(readBack(), table);
 }
 
@@ -638,12 +635,12 @@ TEST_F(ListSave, ASaveThatWouldPassTheSizeLimitFailsAtStep4)
     install("three_entries.xml");
     const qint64 fits = Fixture("three_entries.xml").size() + 200;
     SetMaxDataFileSizeForTest(fits);
-    MaterialTable table = kThree;
-    table.push_back({"Lungo", QString(500, QLatin1Char('9'))});
-    expectRefused(table, 4);
-    table.back().resistivity = QStringLiteral("9");
+    ListChanges changes;
+    changes.added = {{"Lungo", QString(500, QLatin1Char('9'))}};
+    expectRefused(changes, 4);
+    changes.added.back().resistivity = QStringLiteral("9");
     clearLog();
-    EXPECT_TRUE(save(table));
+    EXPECT_TRUE(save(changes));
     EXPECT_LE(dataBytes().size(), fits);
     MaterialTable back;
     EXPECT_TRUE(read(back));
@@ -653,38 +650,41 @@ TEST_F(ListSave, ASaveThatWouldPassTheSizeLimitFailsAtStep4)
 #ifndef _WIN32
 
 // ---------------------------------------------------------------------------------
-// Reading again: a file that has not changed hands out the rows of the last read; after
-// any change, and after any failure, a read gives exactly what the first read of the
-// process would.
+// Reading again: a file whose stamp has not changed is a cache hit; after any change, and
+// after any failure, a read gives exactly what a first read would.
 
 namespace {
 
-// Overwrites the start of the file without truncating it and puts its times back, so
-// that only the change time (or nothing, within one tick) tells the new content.
-void RewriteInPlace(const QString& path, const QByteArray& from, const QByteArray& to)
+// Writes the bytes over the file's own (the same file, cut to their size) and puts its
+// times back, so that only its size and its change time tell the new content.
+bool ReplaceInPlace(const QString& path, const QByteArray& bytes)
 {
-    const QByteArray old = ReadBytes(path);
-    QByteArray bytes = old;
-    const qsizetype at = bytes.indexOf(from);
-    ASSERT_GE(at, 0);
-    ASSERT_EQ(from.size(), to.size());
-    bytes.replace(at, from.size(), to);
     struct stat info {};
-    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &info), 0);
+    if (stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
     QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_EQ(file.write(bytes), bytes.size());
+    if (!file.open(QIODevice::ReadWrite) || file.write(bytes) != bytes.size() ||
+        !file.resize(bytes.size()))
+        return false;
     file.close();
     const struct timespec times[2] = {info.st_atim, info.st_mtim};
-    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
-    ASSERT_EQ(QFileInfo(path).size(), old.size());
+    return utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+// Replaces a piece of the file in place, its times put back.
+void RewriteInPlace(const QString& path, const QByteArray& from, const QByteArray& to)
+{
+    QByteArray bytes = ReadBytes(path);
+    const qsizetype at = bytes.indexOf(from);
+    ASSERT_GE(at, 0);
+    bytes.replace(at, from.size(), to);
+    ASSERT_TRUE(ReplaceInPlace(path, bytes));
 }
 
 struct ChangeCase {
     const char* name;
     std::function<void(const QString& folder)> change;
     const char* path = "Config/Res"; // the path read again
-    bool frozenStamps = false;       // every stamp alike from before the first read on
 };
 
 void PrintTo(const ChangeCase& change, std::ostream* os)
@@ -700,11 +700,21 @@ std::string Describe(bool ok, const MaterialTable& table)
     return text;
 }
 
-// A stamp that stays the same across a change, as within one tick of the clock.
-void FreezeStamps()
+// What a first read of the file gives: the same bytes read in another folder, which no
+// cache holds.
+bool FirstRead(const QString& dataPath, const QString& path, MaterialTable& table)
 {
-    const qint64 now = SystemClockNs();
-    SetFileStampHook([now](FileStamp& stamp) { stamp.modifiedNs = stamp.changedNs = now; });
+    QTemporaryDir other;
+    if (QFileInfo::exists(dataPath)) {
+        EXPECT_TRUE(QFile::copy(dataPath, other.filePath(DataFileName())));
+    }
+    return GetArrayNode(other.path(), DataFileName(), path, table);
+}
+
+// Long enough for the file's last change to lie further back than any clock tick.
+void LetTheStampSettle()
+{
+    QThread::msleep(150);
 }
 
 } // namespace
@@ -716,9 +726,7 @@ class ListReadAgain : public DataFileTest,
 protected:
     void TearDown() override
     {
-        SetFileStampHook(nullptr);
         SetMaxDataFileSizeForTest(0);
-        ForgetListReads();
         DataFileTest::TearDown();
     }
 };
@@ -728,9 +736,7 @@ TEST_P(ListReadAgain, GivesWhatAFirstReadGives)
     const auto& [change, settled] = GetParam();
     install("three_entries.xml");
     if (settled)
-        QThread::msleep(150);
-    if (change.frozenStamps)
-        FreezeStamps();
+        LetTheStampSettle();
     MaterialTable table = kPrevious;
     ASSERT_TRUE(read(table));
     ASSERT_EQ(table, kThree);
@@ -738,117 +744,149 @@ TEST_P(ListReadAgain, GivesWhatAFirstReadGives)
     const QString path = QString::fromUtf8(change.path);
     const MaterialTable before = table;
     const bool again = read(table, path);
-    SetFileStampHook(nullptr);
-    ForgetListReads();
     MaterialTable first = before;
-    const bool fresh = read(first, path);
+    const bool fresh = FirstRead(dataPath(), path, first);
     EXPECT_EQ(Describe(again, table), Describe(fresh, first));
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, ListReadAgain,
-                         ::
-                             testing::Combine(::testing::
-                                                  Values(ChangeCase{"Unchanged",
-                                                                    [](const QString&) {}},
-                                                         ChangeCase{"SavedAsAList",
-                                                                    [](const QString& folder) {
-                                                                        ASSERT_TRUE(SetArrayNode(
-                                                                            folder, DataFileName(),
-                                                                            Table({{"FeCrAl", "1"},
-                                                                                   {"Nuovo", "2"}}),
-                                                                            "Config/Res"));
-                                                                    }},
-                                                         ChangeCase{"OneValueSaved",
-                                                                    [](const QString& folder) {
-                                                                        ASSERT_TRUE(SetXmlValue(
-                                                                            folder, DataFileName(),
-                                                                            "Config/Res/FeCrAl",
-                                                                            "0,5"));
-                                                                    }},
-                                                         ChangeCase{
-                                                             "RewrittenInPlaceWithItsTimesPutBack",
-                                                             [](const QString& folder) {
-                                                                 RewriteInPlace(
-                                                                     folder + "/" + DataFileName(),
-                                                                     "4.9E-07", "5.9E-07");
-                                                             }},
-                                                         ChangeCase{"RewrittenInPlaceWithinOneTick",
-                                                                    [](const QString& folder) {
-                                                                        RewriteInPlace(
-                                                                            folder + "/" +
-                                                                                DataFileName(),
-                                                                            "<FeCrAl>0,",
-                                                                            "<FeCrAl>7,");
-                                                                    },
-                                                                    "Config/Res", true},
-                                                         ChangeCase{"ReplacedByAnotherFile",
-                                                                    [](const QString& folder) {
-                                                                        const QString other =
-                                                                            folder + "/other.xml";
-                                                                        WriteBytes(
-                                                                            other,
-                                                                            WithList(
-                                                                                "<Altro>3</"
-                                                                                "Altro><B>4</B>"));
-                                                                        ASSERT_EQ(
-                                                                            std::rename(
-                                                                                QFile::encodeName(
-                                                                                    other)
-                                                                                    .constData(),
-                                                                                QFile::encodeName(
-                                                                                    folder + "/" +
-                                                                                    DataFileName())
-                                                                                    .constData()),
-                                                                            0);
-                                                                    }},
-                                                         ChangeCase{"Removed",
-                                                                    [](const QString& folder) {
-                                                                        ASSERT_TRUE(QFile::remove(
-                                                                            folder + "/" +
-                                                                            DataFileName()));
-                                                                    }},
-                                                         ChangeCase{"NoLongerWellFormed",
-                                                                    [](const QString& folder) {
-                                                                        RewriteInPlace(
-                                                                            folder + "/" +
-                                                                                DataFileName(),
-                                                                            "</Res>", "</Rex>");
-                                                                    }},
-                                                         ChangeCase{"GrownAtTheEnd",
-                                                                    [](const QString& folder) {
-                                                                        AppendToRegularFile(
-                                                                            folder + "/" +
-                                                                                DataFileName(),
-                                                                            "<Altro/>");
-                                                                    }},
-                                                         ChangeCase{"ListWithoutEntries",
-                                                                    [](const QString& folder) {
-                                                                        WriteBytes(
-                                                                            folder + "/" +
-                                                                                DataFileName(),
-                                                                            WithList(""));
-                                                                    }},
-                                                         ChangeCase{"AnotherSeparator",
-                                                                    [](const QString&) {
-                                                                        App().DecimalSeparator =
-                                                                            QStringLiteral(".");
-                                                                    }},
-                                                         ChangeCase{"ASmallerSizeLimit",
-                                                                    [](const QString&) {
-                                                                        SetMaxDataFileSizeForTest(
-                                                                            64);
-                                                                    }},
-                                                         ChangeCase{"AnotherPath",
-                                                                    [](const QString&) {},
-                                                                    "Config/PRG"},
-                                                         ChangeCase{"APathThatMatchesNothing",
-                                                                    [](const QString&) {},
-                                                                    "Config/Materiali"}),
-                                              ::testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) ? "_Settled" : "_JustWritten");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ListReadAgain,
+    ::testing::Combine(
+        ::testing::Values(
+            ChangeCase{"Unchanged", [](const QString&) {}},
+            ChangeCase{"SavedAsAList",
+                       [](const QString& folder) {
+                           ASSERT_TRUE(SetArrayNode(folder, DataFileName(),
+                                                    Changes({{"Nuovo", "2"}}, {"Constantana"}),
+                                                    "Config/Res"));
+                       }},
+            ChangeCase{"OneValueSaved",
+                       [](const QString& folder) {
+                           ASSERT_TRUE(
+                               SetXmlValue(folder, DataFileName(), "Config/Res/FeCrAl", "0,5"));
+                       }},
+            ChangeCase{"RewrittenInPlaceWithItsTimesPutBack",
+                       [](const QString& folder) {
+                           RewriteInPlace(folder + "/" + DataFileName(), "4.9E-07", "5.9E-07");
+                       }},
+            ChangeCase{"ReplacedByAnotherFile",
+                       [](const QString& folder) {
+                           const QString other = folder + "/other.xml";
+                           WriteBytes(other, WithList("<Altro>3</Altro><B>4</B>"));
+                           ASSERT_EQ(
+                               std::rename(
+                                   QFile::encodeName(other).constData(),
+                                   QFile::encodeName(folder + "/" + DataFileName()).constData()),
+                               0);
+                       }},
+            ChangeCase{
+                "Removed",
+                [](const QString&
+                       folder) { ASSERT_TRUE(QFile::remove(folder + "/" + DataFileName())); }},
+            ChangeCase{
+                "NoLongerWellFormed",
+                [](const QString&
+                       folder) { RewriteInPlace(folder + "/" + DataFileName(), "</Res>", "</Rex>"); }},
+            ChangeCase{
+                "GrownAtTheEnd",
+                [](const QString&
+                       folder) { AppendToRegularFile(folder + "/" + DataFileName(), "<Altro/>"); }},
+            ChangeCase{"ListWithoutEntries",
+                       [](const QString&
+                              folder) { WriteBytes(folder + "/" + DataFileName(), WithList("")); }},
+            ChangeCase{"AnotherSeparator",
+                       [](const QString&) { App().DecimalSeparator = QStringLiteral("."); }},
+            ChangeCase{"ASmallerSizeLimit", [](const QString&) { SetMaxDataFileSizeForTest(64); }},
+            ChangeCase{"AnotherPath", [](const QString&) {}, "Config/PRG"},
+            ChangeCase{"APathThatMatchesNothing", [](const QString&) {}, "Config/Materiali"}),
+        ::testing::Bool()),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) ? "_Settled" : "_JustWritten");
+    });
+
+// Reads of a settled, unchanged file are cache hits; a file read just after a change is
+// parsed at every read until its stamp settles, since a change within the same clock
+// tick could keep the stamp.
+TEST_F(ListReadAgain, OnlyASettledStampIsTrusted)
+{
+    install("three_entries.xml");
+    MaterialTable table;
+    const ListCacheStats start = ListCacheCounts();
+    const auto since = [&start] {
+        const ListCacheStats now = ListCacheCounts();
+        return std::pair{now.hits - start.hits, now.misses - start.misses};
+    };
+    ASSERT_TRUE(read(table));
+    ASSERT_TRUE(read(table));
+    EXPECT_EQ(since(), std::pair(qint64{0}, qint64{2}));
+    LetTheStampSettle();
+    ASSERT_TRUE(read(table));
+    ASSERT_TRUE(read(table));
+    ASSERT_TRUE(read(table));
+    EXPECT_EQ(since(), std::pair(qint64{2}, qint64{3}));
+    EXPECT_EQ(table, kThree);
+}
+
+// A file the size of one read piece and one byte either side, unchanged or changed at its
+// end in place (its times put back): unchanged is a hit, every change a miss that reads
+// what a first read gives, and nothing hangs.
+struct EndChange {
+    const char* name;
+    std::function<void(QByteArray&)> change; // nullptr: unchanged
+};
+
+class ListReadAgainAtTheEnd : public DataFileTest,
+                              public ::testing::WithParamInterface<std::tuple<EndChange, int>> {};
+
+TEST_P(ListReadAgainAtTheEnd, IsReadAgainWhenChanged)
+{
+    const auto& [change, size] = GetParam();
+    // The list, then a comment after the root element that brings the file to its size,
+    // then a line feed as its last byte.
+    QByteArray bytes = WithList("<A>1</A><B>2</B>") + "<!--";
+    bytes += QByteArray(size - bytes.size() - 4, 'x') + "-->\n";
+    ASSERT_EQ(bytes.size(), size);
+    installBytes(bytes);
+    LetTheStampSettle();
+    const ChildChecks checks = [&]() -> std::string {
+        MaterialTable table;
+        if (!read(table))
+            return "the first read failed";
+        const ListCacheStats before = ListCacheCounts();
+        if (change.change) {
+            QByteArray changed = bytes;
+            change.change(changed);
+            if (!ReplaceInPlace(dataPath(), changed))
+                return "the file could not be changed";
+        }
+        const bool again = read(table);
+        const ListCacheStats after = ListCacheCounts();
+        MaterialTable first;
+        const bool fresh = FirstRead(dataPath(), "Config/Res", first);
+        Checks result;
+        result.expect(Describe(again, table) == Describe(fresh, first),
+                      Describe(again, table) + " against " + Describe(fresh, first));
+        result.expect(after.hits - before.hits == (change.change ? 0 : 1), "the hit count");
+        result.expect(after.misses - before.misses == (change.change ? 1 : 0), "the miss count");
+        return result.result();
+    };
+    EXPECT_CHILD_CHECKS_HOLD(ChildSetup::Plain, checks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ListReadAgainAtTheEnd,
+    ::testing::Combine(
+        ::testing::Values(EndChange{"Same", nullptr},
+                          EndChange{"LongerByANul", [](QByteArray& b) { b.append('\0'); }},
+                          EndChange{"LongerByALineFeed", [](QByteArray& b) { b.append('\n'); }},
+                          EndChange{"Shorter", [](QByteArray& b) { b.chop(1); }},
+                          EndChange{"LastByteDiffers", [](QByteArray& b) { b.back() = ' '; }}),
+        ::testing::Values(65535, 65536, 65537)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" +
+               std::to_string(std::get<1>(info.param));
+    });
 
 // The rows handed out again reach any table, whatever the caller did to its own copy.
 TEST_F(ListReadAgain, AnUnchangedFileFillsAnyTable)

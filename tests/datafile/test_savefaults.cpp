@@ -32,6 +32,10 @@ MaterialTable WithKanthal()
     return table;
 }
 
+// The change from kThree to WithKanthal(), and back.
+const ListChanges kAddKanthal = Changes({{"Kanthal", "1,4E-06"}});
+const ListChanges kDropKanthal = Changes({}, {"Kanthal"});
+
 std::string Text(const QString& text)
 {
     return text.toStdString();
@@ -54,7 +58,7 @@ protected:
                       "the settings save's reason is '" + Text(reason) + "'");
         checks.expect(dataBytes() == old, "the settings save changed the file");
         reason.clear();
-        checks.expect(!SetArrayNode(folder(), DataFileName(), WithKanthal(), "Config/Res", &reason),
+        checks.expect(!SetArrayNode(folder(), DataFileName(), kAddKanthal, "Config/Res", &reason),
                       "the list save succeeded");
         checks.expect(reason.contains(QLatin1String(systemReason)),
                       "the list save's reason is '" + Text(reason) + "'");
@@ -80,12 +84,12 @@ TEST_F(SaveFaults, AFolderThatRefusesNewFilesStillTakesAWritableFile)
         checks.expect(GetXmlValue(folder(), DataFileName(), "Config/PRG/Decimal", value) &&
                           value == QLatin1String("5"),
                       "the settings save did not land");
-        checks.expect(SetArrayNode(folder(), DataFileName(), WithKanthal(), "Config/Res", &reason),
+        checks.expect(SetArrayNode(folder(), DataFileName(), kAddKanthal, "Config/Res", &reason),
                       "the list save failed: " + Text(reason));
         MaterialTable table;
         checks.expect(read(table) && table == WithKanthal(), "the list save did not land");
         // Shorter than before: the rest of the old file must be gone.
-        checks.expect(SetArrayNode(folder(), DataFileName(), kThree, "Config/Res", &reason),
+        checks.expect(SetArrayNode(folder(), DataFileName(), kDropKanthal, "Config/Res", &reason),
                       "the shorter list save failed: " + Text(reason));
         checks.expect(read(table) && table == kThree, "the shorter list did not land");
         checks.expect(dataBytes().endsWith("</Config>\r\n"), "the file has a tail left");
@@ -142,7 +146,7 @@ TEST_F(SaveFaults, AFullDiskChangesNothingAndSaysWhy)
                       "the settings save succeeded");
         checks.expect(reason.contains(QLatin1String("No space left on device")),
                       "the settings save's reason is '" + Text(reason) + "'");
-        checks.expect(!SetArrayNode(disk, DataFileName(), WithKanthal(), "Config/Res"),
+        checks.expect(!SetArrayNode(disk, DataFileName(), kAddKanthal, "Config/Res"),
                       "the list save succeeded");
         checks.expect(ReadBytes(path) == fixture, "a save changed the file");
         checks.expect(logText().contains(QLatin1String("No space left on device")) &&
@@ -182,7 +186,7 @@ TEST_P(NotAFile, NeverBlocksAndIsNeverReplaced)
         checks.expect(reason.contains(QStringLiteral("non è un file regolare")) ||
                           reason.contains(QLatin1String("Is a directory")),
                       "the settings save's reason is '" + Text(reason) + "'");
-        checks.expect(!SetArrayNode(folder(), DataFileName(), kThree, "Config/Res"),
+        checks.expect(!SetArrayNode(folder(), DataFileName(), kAddKanthal, "Config/Res"),
                       "the list save succeeded");
         WriteLogLine(QStringLiteral("line"), true);
         checks.expect(!QFileInfo(dataPath()).isFile(), "the data file was replaced");
@@ -228,9 +232,9 @@ protected:
 TEST_F(SaveCalls, FlushTheFileBeforeTheRenameAndTheFolderAfterIt)
 {
     install("three_entries.xml");
-    MaterialTable big;
+    ListChanges big = Changes({}, {"NiCr_80_20", "FeCrAl", "Constantana"});
     for (int i = 0; i < 5000; ++i)
-        big.push_back({QStringLiteral("M%1").arg(i), QStringLiteral("0,%1").arg(i)});
+        big.added.push_back({QStringLiteral("M%1").arg(i), QStringLiteral("0,%1").arg(i)});
     for (const bool list : {false, true}) {
         calls_.clear();
         watch();
@@ -252,7 +256,7 @@ TEST_F(SaveCalls, FlushTheFileBeforeTheRenameAndTheFolderAfterIt)
     }
     MaterialTable table;
     ASSERT_TRUE(read(table));
-    EXPECT_EQ(table, big);
+    EXPECT_EQ(table, big.added);
 }
 
 struct FailingCall {
@@ -276,7 +280,7 @@ TEST_P(SaveCallFails, IsReportedWithTheSystemsReason)
         watch(GetParam().call, GetParam().error);
         QString reason;
         EXPECT_FALSE(
-            list ? SetArrayNode(folder(), DataFileName(), WithKanthal(), "Config/Res", &reason)
+            list ? SetArrayNode(folder(), DataFileName(), kAddKanthal, "Config/Res", &reason)
                  : SetXmlValue(folder(), DataFileName(), "Config/PRG/Decimal", "4", &reason));
         SetFileCallHook(nullptr);
         EXPECT_TRUE(reason.contains(QLatin1String(GetParam().reason))) << Text(reason);
@@ -314,9 +318,9 @@ TEST_F(SaveCalls, ARewriteInPlaceThatFailsPutsTheOldBytesBack)
                     return ++writes == 2 && failing == FileCall::Write ? ENOSPC : 0;
                 return call == failing ? ENOSPC : 0;
             });
-            MaterialTable longer = WithKanthal();
+            ListChanges longer = kAddKanthal;
             for (int i = 0; i < 20000; ++i)
-                longer.push_back({QStringLiteral("M%1").arg(i), QStringLiteral("1")});
+                longer.added.push_back({QStringLiteral("M%1").arg(i), QStringLiteral("1")});
             Checks checks;
             checks.expect(!SetArrayNode(folder(), DataFileName(), longer, "Config/Res"),
                           "the save succeeded");
@@ -333,7 +337,7 @@ TEST_F(SaveCalls, ADataFileThatIsALinkStaysOneAndItsFileIsSaved)
     const QString real = elsewhere.filePath(QStringLiteral("list.xml"));
     WriteBytes(real, Fixture("three_entries.xml"));
     ASSERT_TRUE(QFile::link(real, dataPath()));
-    ASSERT_TRUE(save(WithKanthal()));
+    ASSERT_TRUE(save(kAddKanthal));
     ASSERT_TRUE(SetXmlValue(folder(), DataFileName(), "Config/PRG/Decimal", "4"));
     EXPECT_TRUE(QFileInfo(dataPath()).isSymLink());
     MaterialTable table;
@@ -355,7 +359,7 @@ TEST_F(SaveCalls, TheNextSaveRemovesTemporariesOfItsOwnOnly)
     WriteBytes(folder() + "/" + ours, "half a save");
     for (const QString& other : others)
         WriteBytes(folder() + "/" + other, "the user's");
-    ASSERT_TRUE(save(WithKanthal()));
+    ASSERT_TRUE(save(kAddKanthal));
     QStringList left = strayFiles();
     left.sort();
     QStringList expected = others;

@@ -4,6 +4,8 @@
 
 #include "DataFileTest.h"
 
+#include "common/AtomicFile.h"
+#include "datafile/Settings.h"
 #include "datafile/XmlDocument.h"
 
 #ifndef _WIN32
@@ -37,9 +39,15 @@ MaterialTable List(const char* own)
     return table;
 }
 
+// The change from the list of one own entry to the other's.
+ListChanges Swap(const char* from, const char* to)
+{
+    return Changes({{to, "1,5"}}, {from});
+}
+
 // Saves `first`, then `second`, then `first` again and so on, until killed.
-[[noreturn]] void SaveForever(const QString& folder, const MaterialTable& first,
-                              const MaterialTable& second)
+[[noreturn]] void SaveForever(const QString& folder, const ListChanges& first,
+                              const ListChanges& second)
 {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     // A bound, in case the parent never kills this process.
@@ -57,14 +65,18 @@ TEST_F(SaveKilled, LeavesTheOldOrTheNewListWhole)
 {
     const MaterialTable a = List("Solo_A");
     const MaterialTable b = List("Solo_B");
+    const ListChanges toA = Swap("Solo_B", "Solo_A");
+    const ListChanges toB = Swap("Solo_A", "Solo_B");
     install("three_entries.xml");
-    ASSERT_TRUE(save(a));
+    ListChanges first = Changes({}, {"NiCr_80_20", "FeCrAl", "Constantana"});
+    first.added = a;
+    ASSERT_TRUE(save(first));
 
     // Kills from 0 to 5 ms after the start, or up to two and a half saves in a slow build
     // (sanitizers), so that they fall before, inside and after the first save.
     const auto started = std::chrono::steady_clock::now();
-    ASSERT_TRUE(save(b));
-    ASSERT_TRUE(save(a));
+    ASSERT_TRUE(save(toB));
+    ASSERT_TRUE(save(toA));
     const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(
                              std::chrono::steady_clock::now() - started) /
                          2;
@@ -80,7 +92,7 @@ TEST_F(SaveKilled, LeavesTheOldOrTheNewListWhole)
         ASSERT_GE(child, 0);
         // The child's first save always changes the file, so a kill after it shows.
         if (child == 0)
-            SaveForever(folder(), holdsA ? b : a, holdsA ? a : b);
+            SaveForever(folder(), holdsA ? toB : toA, holdsA ? toA : toB);
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
         ASSERT_EQ(kill(child, SIGKILL), 0);
         int status = 0;
@@ -106,11 +118,61 @@ TEST_F(SaveKilled, LeavesTheOldOrTheNewListWhole)
     EXPECT_GT(changed, 0);
     EXPECT_GT(unchanged, 0);
     EXPECT_LE(strays, 10);
-    ASSERT_TRUE(save(holdsA ? b : a));
+    ASSERT_TRUE(save(holdsA ? toB : toA));
     EXPECT_TRUE(strayFiles().isEmpty()) << strayFiles().join(' ').toStdString();
     RecordProperty(
         "unchanged_changed_strays",
         QStringLiteral("%1/%2/%3").arg(unchanged).arg(changed).arg(strays).toStdString());
+}
+
+// A settings save killed before each file call it makes, one kill per run: the file holds
+// both old settings or both new ones, never one of each.
+TEST_F(SaveKilled, ASettingsSaveLeavesBothOldOrBothNew)
+{
+    install("three_entries.xml");
+    const QByteArray old = dataBytes();
+    const Settings before = LoadSettings(folder(), Settings{0, false});
+    const Settings after{5, true};
+    ASSERT_NE(before.lDec, after.lDec);
+    ASSERT_NE(before.bLog, after.bLog);
+    int calls = 0;
+    SetFileCallHook([&calls](FileCall) { return ++calls, 0; });
+    ASSERT_TRUE(SaveSettings(folder(), "5", true));
+    SetFileCallHook(nullptr);
+    ASSERT_GE(calls, 4);
+
+    int unchanged = 0;
+    int changed = 0;
+    for (int killAt = 0; killAt < calls; ++killAt) {
+        installBytes(old);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int call = 0;
+            SetFileCallHook([&call, killAt](FileCall) {
+                if (call++ == killAt)
+                    raise(SIGKILL);
+                return 0;
+            });
+            SaveSettings(folder(), "5", true);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "not killed at call " << killAt;
+        const Settings now = LoadSettings(folder(), Settings{-1, false});
+        if (now == before)
+            ++unchanged;
+        else if (now == after)
+            ++changed;
+        else
+            ADD_FAILURE() << "killed at call " << killAt << ": " << now.lDec << " decimals, log "
+                          << now.bLog;
+        MaterialTable table;
+        EXPECT_TRUE(read(table) && table.size() == 3) << "killed at call " << killAt;
+    }
+    EXPECT_GT(unchanged, 0);
+    EXPECT_GT(changed, 0);
 }
 
 #endif

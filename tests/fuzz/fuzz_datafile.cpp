@@ -106,23 +106,22 @@ struct Entry {
 // What the list it was given becomes by the save rules: the entries of the list element
 // the path finds, less those whose name no row has, then every row whose name no entry
 // has. Nothing else may be written as the list.
-std::vector<Entry> ExpectedEntries(const QByteArray& input, const MaterialTable& rows)
+std::vector<Entry> ExpectedEntries(const QByteArray& input, const ListChanges& changes)
 {
     XmlDocument doc;
     Check(doc.loadBytes(input), "a file that was saved did not parse before");
     const XmlNode list = doc.selectSingleNode(QStringLiteral("Config/Res"));
     Check(!list.isNull(), "a file that was saved had no list");
-    QSet<QString> rowNames;
-    for (const MaterialRow& row : rows)
-        rowNames.insert(row.name);
+    const QSet<QString> deleted(changes.deleted.begin(), changes.deleted.end());
     QSet<QString> entryNames;
     std::vector<Entry> result;
     for (const XmlNode& child : list.childElements()) {
+        if (deleted.contains(child.nodeName()))
+            continue;
         entryNames.insert(child.nodeName());
-        if (rowNames.contains(child.nodeName()))
-            result.push_back({child.nodeName(), ConvDecimal(child.text())});
+        result.push_back({child.nodeName(), ConvDecimal(child.text())});
     }
-    for (const MaterialRow& row : rows)
+    for (const MaterialRow& row : changes.added)
         if (!entryNames.contains(row.name))
             result.push_back({row.name, ConvDecimal(row.resistivity)});
     return result;
@@ -173,16 +172,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     else
         Check(table == previous, "a file without list element changed the table");
 
-    // A save with one entry removed and one added, or a fixed row.
-    MaterialTable rows =
-        read ? table : MaterialTable{{QStringLiteral("NiCr"), QStringLiteral("0.0000011")}};
-    if (read && rows.size() > 1)
-        rows.erase(rows.begin());
-    rows.push_back({QStringLiteral("Fuzz_Nuovo"), QStringLiteral("0.5")});
-    const MaterialTable rowsBefore = rows;
-    const bool saved = SetArrayNode(folder, DataFileName(), rows, QStringLiteral("Config/Res"));
+    // A save with one entry removed and one added.
+    ListChanges changes;
+    if (read && table.size() > 1)
+        changes.deleted.push_back(table.front().name);
+    changes.added.push_back({QStringLiteral("Fuzz_Nuovo"), QStringLiteral("0.5")});
+    const bool saved = SetArrayNode(folder, DataFileName(), changes, QStringLiteral("Config/Res"));
     const QByteArray afterList = ReadAll(path);
-    Check(rows == rowsBefore, "the save changed the table");
     const QByteArray after = afterList;
 
     // The settings save changes one element's text and no entry of the list, or nothing.
@@ -217,7 +213,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     }
     XmlDocument back;
     Check(back.loadBytes(after), "a saved file does not parse");
-    const std::vector<Entry> entries = ExpectedEntries(input, rows);
+    const std::vector<Entry> entries = ExpectedEntries(input, changes);
     const XmlNode list = back.selectSingleNode(QStringLiteral("Config/Res"));
     Check(!list.isNull(), "a saved file has no list");
     std::vector<XmlNode> children;

@@ -1,0 +1,66 @@
+#!/bin/sh
+# The archive as a user meets it: unpacked into an empty folder, sverzo.exe started under
+# Wine on an X server of its own. Passes once the program shows its main window and has
+# put the shipped data file in place as Prog_Data.xml, byte for byte, with nothing else
+# added to the folder but that file.
+#   archive_starts.sh ARCHIVE WORK_DIR
+set -u
+archive=$1
+work=$2
+
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+server=$(dirname "$wine")/wineserver
+[ -x "$server" ] || server=wineserver
+
+rm -rf "$work"
+mkdir -p "$work/unpacked" "$work/prefix"
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+fail() {
+    echo "archive_starts: $*" >&2
+    exit 1
+}
+
+cleanup() {
+    "$server" -k >/dev/null 2>&1
+    "$server" -w >/dev/null 2>&1
+    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+(cd "$work/unpacked" && cmake -E tar xf "$archive") || fail "cannot unpack $archive"
+folder=$work/unpacked/Sverzo
+[ -f "$folder/sverzo.exe" ] || fail "the archive has no Sverzo/sverzo.exe"
+[ -e "$folder/Prog_Data.xml" ] && fail "the archive carries a Prog_Data.xml"
+before=$(ls -A "$folder" | sort | tr '\n' ' ')
+
+# An X server on the first free display number.
+display=90
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+    display=$((display + 1))
+done
+Xvfb ":$display" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=":$display"
+i=0
+until xwininfo -root >/dev/null 2>&1; do
+    i=$((i + 1)); [ $i -gt 100 ] && fail "Xvfb did not start"; sleep 0.1
+done
+
+"$wine" wineboot --init >/dev/null 2>&1
+(cd "$folder" && exec "$wine" ./sverzo.exe >/dev/null 2>&1) &
+
+# The main window carries the program's title; wait for it to be mapped.
+i=0
+until xwininfo -root -tree 2>/dev/null | grep -q '"Sverzo"'; do
+    i=$((i + 1)); [ $i -gt 600 ] && fail "no window titled Sverzo within 60 s"; sleep 0.1
+done
+xwininfo -root -tree | grep '"Sverzo"' | head -n 1
+
+cmp -s "$folder/Prog_Data.default.xml" "$folder/Prog_Data.xml" ||
+    fail "Prog_Data.xml is not the shipped data file"
+after=$(ls -A "$folder" | grep -vx 'Prog_Data.xml' | sort | tr '\n' ' ')
+[ "$before" = "$after" ] || fail "the folder changed: '$before' became '$after'"
+echo "sverzo.exe started and put Prog_Data.xml in place"
