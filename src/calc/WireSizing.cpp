@@ -157,17 +157,32 @@ double CurrentForTemperature(const Alloy& alloy, double diameterM, double wireCe
 double TemperatureForCurrent(const Alloy& alloy, double diameterM, double ambientCelsius,
                              double amps, double airSpeed)
 {
-    if (!(amps > 0.0))
+    if (!(diameterM > 0.0))
+        throw InputError(QStringLiteral("Attenzione, il diametro deve essere maggiore di zero."));
+    if (!(amps >= 0.0))
+        throw InputError(
+            QStringLiteral("Attenzione, la corrente deve essere un numero non negativo."));
+    if (amps == 0.0)
         return ambientCelsius;
+    return SolveForTemperature(
+        alloy, ambientCelsius, amps,
+        [&](double celsius) {
+            return CurrentForTemperature(alloy, diameterM, celsius, ambientCelsius, airSpeed);
+        },
+        QStringLiteral("Corrente oltre il massimo della lega (%1 °C).")
+            .arg(IntToText(alloy.maxCelsius)));
+}
+
+double SolveForTemperature(const Alloy& alloy, double ambientCelsius, double target,
+                           const std::function<double(double)>& rising, const QString& beyond)
+{
     double low = ambientCelsius;
     double high = alloy.maxCelsius;
-    const auto excess = [&](double celsius) {
-        return CurrentForTemperature(alloy, diameterM, celsius, ambientCelsius, airSpeed) - amps;
-    };
-    if (excess(high) < 0.0)
-        throw Failure(QStringLiteral("Corrente oltre il massimo della lega"));
-    // The current needed rises with the temperature, so the root stays bracketed by
-    // [low, high]; halving it a fixed number of times always ends, well past 1e-9 K.
+    const auto excess = [&](double celsius) { return rising(celsius) - target; };
+    if (!(excess(high) >= 0.0))
+        throw BeyondAlloyMaximum(beyond);
+    // The figure rises with the temperature, so the root stays bracketed by [low, high];
+    // halving it a fixed number of times always ends, well past 1e-9 K.
     for (int i = 0; i < 100 && high - low > 1e-9; ++i) {
         const double mid = low + (high - low) / 2.0;
         if (excess(mid) < 0.0)
@@ -176,6 +191,12 @@ double TemperatureForCurrent(const Alloy& alloy, double diameterM, double ambien
             high = mid;
     }
     return low + (high - low) / 2.0;
+}
+
+double ReadNumberField(const QString& text, const NumberNotation& notation, const QString& missing,
+                       const QString& notANumber)
+{
+    return ReadField(text, notation, missing, notANumber);
 }
 
 WireCase ReadWireCase(const WireTexts& texts, const NumberNotation& notation)

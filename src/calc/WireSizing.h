@@ -15,6 +15,7 @@
 // current is found by bisection.
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include <QString>
@@ -87,17 +88,35 @@ double HeatLossPerMetre(const Alloy& alloy, double diameterM, double wireCelsius
 double CurrentForTemperature(const Alloy& alloy, double diameterM, double wireCelsius,
                              double ambientCelsius, double airSpeed = 0.0);
 
-// The temperature (C) a current holds the wire at, found by bisection between the
-// ambient temperature and the alloy's maximum; throws Failure when the current would
-// drive it past the maximum.
-double TemperatureForCurrent(const Alloy& alloy, double diameterM, double ambientCelsius,
-                             double amps, double airSpeed = 0.0);
-
 // A refused input, with the message the user is shown.
 class InputError : public Failure {
 public:
     using Failure::Failure;
 };
+
+// A voltage or current that would drive the wire past its alloy's maximum temperature.
+class BeyondAlloyMaximum : public Failure {
+public:
+    using Failure::Failure;
+};
+
+// The temperature (C) a current holds the wire at, found by bisection between the
+// ambient temperature and the alloy's maximum; 0 A gives the ambient temperature. Throws
+// InputError for a current that is negative or no number or a diameter not above zero,
+// BeyondAlloyMaximum when the current would drive the wire past the maximum.
+double TemperatureForCurrent(const Alloy& alloy, double diameterM, double ambientCelsius,
+                             double amps, double airSpeed = 0.0);
+
+// The temperature (C) between the ambient one and the alloy's maximum at which `rising`,
+// a figure of the wire that grows with its temperature, reaches `target`, by bisection;
+// throws BeyondAlloyMaximum with `beyond` when even the maximum falls short of it.
+double SolveForTemperature(const Alloy& alloy, double ambientCelsius, double target,
+                           const std::function<double(double)>& rising, const QString& beyond);
+
+// Converts one typed field: InputError with `missing` for an empty text, with
+// `notANumber` for a text that is no number in the notation or beyond a double.
+double ReadNumberField(const QString& text, const NumberNotation& notation, const QString& missing,
+                       const QString& notANumber);
 
 // The inputs of one sizing, in the window's units.
 struct WireCase {

@@ -1,0 +1,436 @@
+#include "calc/SupplySizing.h"
+#include "calc/WireSizing.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+using namespace sverzo;
+
+namespace {
+
+const NumberNotation kItalian{QStringLiteral(","), QStringLiteral(".")};
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+constexpr std::size_t kNiCr80 = 0;
+constexpr std::size_t kNiCr60 = 1;
+constexpr std::size_t kFeCrAl = 2;
+constexpr std::size_t kInox = 3;
+
+// What a call throws, as "<type>: description", or "<accepted>".
+std::string Outcome(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const InputError& e) {
+        return "refused: " + e.description().toStdString();
+    } catch (const BeyondAlloyMaximum& e) {
+        return "beyond: " + e.description().toStdString();
+    } catch (const Failure& e) {
+        return "failure: " + e.description().toStdString();
+    }
+    return "<accepted>";
+}
+
+// ---- The wire cold ----------------------------------------------------------------
+
+struct ColdCase {
+    const char* what;
+    WireCase wire;
+    double perMetre, ohms, elongationMm;
+};
+
+class Cold : public ::testing::TestWithParam<ColdCase> {};
+
+TEST_P(Cold, ResistanceAsAMultimeterReadsItAndTheHotLengthening)
+{
+    const ColdCase& c = GetParam();
+    const ColdResult r = ColdWire(c.wire);
+    EXPECT_NEAR(r.resistancePerMetre, c.perMetre, c.perMetre * 1e-9) << c.what;
+    EXPECT_NEAR(r.resistance, c.ohms, c.ohms * 1e-9) << c.what;
+    EXPECT_NEAR(r.elongationMm, c.elongationMm, 1e-9) << c.what;
+}
+
+// By hand, S = pi d^2 / 4, R' = rho20 (1 + alpha (Ta - 20)) / S, R = R' L; the lengthening
+// L (e(T) - e(Ta)) with e(t) = a(t) (t - 20) and a(t) the mean coefficient, linear between
+// the published points.
+INSTANTIATE_TEST_SUITE_P(
+    HandWorked, Cold,
+    ::testing::Values(
+        // S = 1.963495e-7 m^2, R' = 1.08e-6 / S = 5.500395; a(300) = 14e-6 + 1e-6 * 50 / 250
+        // = 14.2e-6, 1000 mm * 14.2e-6 * 280 = 3.976 mm.
+        ColdCase{"NiCr 80/20, 0.5 mm, 100 cm, 20 -> 300 C",
+                 {kNiCr80, 0.5, 100, 300, 20},
+                 5.500394833255903,
+                 5.500394833255903,
+                 3.976},
+        // S = 7.068583e-8, factor 1 + 0.00015 * (-60) = 0.991, R' = 1.12e-6 * 0.991 / S =
+        // 15.702156, x 0.6 = 9.421294; both ends below the first point, 14e-6:
+        // 600 mm * 14e-6 * (180 - (-60)) = 2.016 mm.
+        ColdCase{"NiCr 60/15, 0.3 mm, 60 cm, -40 -> 200 C",
+                 {kNiCr60, 0.3, 60, 200, -40},
+                 15.702155949916135,
+                 9.42129356994968,
+                 2.016},
+        // Factor 1 + 4e-5 * (-30) = 0.9988, S = 5.026548e-7, R' = 2.881222, x 1.5 = 4.321833;
+        // a(600) = 12e-6 + 2e-6 * 100 / 250 = 12.8e-6; Ta = -10 is below the first point:
+        // 1500 mm * (12.8e-6 * 580 - 11e-6 * (-30)) = 11.631 mm.
+        ColdCase{"FeCrAl, 0.8 mm, 150 cm, -10 -> 600 C",
+                 {kFeCrAl, 0.8, 150, 600, -10},
+                 2.8812217235283546,
+                 4.3218325852925314,
+                 11.631},
+        // Factor 1 + 0.00094 * 15 = 1.0141, S = 4.908739e-8, R' = 14.874534, x 0.4 = 5.949814;
+        // a(400) = 17.8e-6 + 0.6e-6 * 85 / 223 = 18.028700e-6, Ta = 35 below the first point:
+        // 400 mm * (18.0287e-6 * 380 - 17.2e-6 * 15) = 2.637162 mm.
+        ColdCase{"AISI 304, 0.25 mm, 40 cm, 35 -> 400 C",
+                 {kInox, 0.25, 40, 400, 35},
+                 14.874534401079497,
+                 5.949813760431799,
+                 2.6371623318385646},
+        // Past the last published point the last coefficient holds: S = 1.963495e-7,
+        // R' = 1.45e-6 / S = 7.384789, x 0.8 = 5.907831; 800 mm * 15e-6 * 1180 = 14.16 mm.
+        ColdCase{"FeCrAl, 0.5 mm, 80 cm, 20 -> 1200 C",
+                 {kFeCrAl, 0.5, 80, 1200, 20},
+                 7.384789359463944,
+                 5.907831487571156,
+                 14.16}));
+
+TEST(Cold, EveryAlloyOnOfferHasItsExpansionFigures)
+{
+    for (const Alloy& alloy : Alloys()) {
+        const std::vector<ExpansionPoint>& points = ExpansionOf(alloy);
+        ASSERT_FALSE(points.empty()) << alloy.name.toStdString();
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            EXPECT_GT(points[i].celsius, points[i - 1].celsius);
+            // A mean from 20 C never falls as the range widens, for these alloys.
+            EXPECT_GE(points[i].perKelvin, points[i - 1].perKelvin);
+        }
+        // Metals lengthen by 10 to 20 millionths per kelvin.
+        EXPECT_GE(points.front().perKelvin, 10e-6);
+        EXPECT_LE(points.back().perKelvin, 20e-6);
+    }
+    EXPECT_THROW(ExpansionOf({QStringLiteral("Rame"), 1.7e-8, 0.0039, 0.1, 400, nullptr}), Failure);
+}
+
+// ---- Both ways: the forward sizing against the supply ------------------------------
+
+struct RoundTrip {
+    const char* what;
+    WireCase wire;
+};
+
+class BothWays : public ::testing::TestWithParam<RoundTrip> {};
+
+TEST_P(BothWays, TheSupplyAtTheForwardVoltageGivesTheCaseBack)
+{
+    const RoundTrip& c = GetParam();
+    const SizingResult forward = SizeWire(c.wire);
+    const Alloy& alloy = AlloyAt(c.wire.alloy);
+    const double d = c.wire.diameterMm / 1000;
+
+    // The temperature the forward voltage holds the wire at is the case's own.
+    EXPECT_NEAR(TemperatureForVoltage(alloy, d, c.wire.lengthCm / 100, c.wire.ambientCelsius,
+                                      forward.voltage),
+                c.wire.wireCelsius, 1e-6)
+        << c.what;
+
+    const SupplyResult on = SizeFromSupply(c.wire, {forward.voltage, std::nullopt});
+    ASSERT_TRUE(on.reachedCelsius) << c.what;
+    EXPECT_NEAR(*on.reachedCelsius, c.wire.wireCelsius, 1e-6) << c.what;
+    ASSERT_TRUE(on.current) << c.what;
+    EXPECT_NEAR(*on.current, forward.current, forward.current * 1e-8) << c.what;
+    EXPECT_NEAR(on.voltsNeeded, forward.voltage, forward.voltage * 1e-12) << c.what;
+    // The length that reaches the temperature at that voltage is the case's length.
+    EXPECT_NEAR(on.lengthCm, c.wire.lengthCm, c.wire.lengthCm * 1e-12) << c.what;
+    // Exactly the voltage needed: full on.
+    ASSERT_TRUE(on.duty) << c.what;
+    EXPECT_NEAR(*on.duty, 1.0, 1e-12) << c.what;
+    EXPECT_FALSE(on.shortOfVoltage) << c.what;
+    EXPECT_FALSE(on.overCurrent) << c.what;
+    EXPECT_EQ(SupplyWarning(on), QString()) << c.what;
+
+    // The temperature estimated from the forward current is the case's own.
+    EXPECT_NEAR(EstimateTemperature(c.wire, forward.current), c.wire.wireCelsius, 1e-6) << c.what;
+
+    // Twice the voltage: a quarter of the time on, a wire twice as long; the length the
+    // supply gives, sized forward, needs the supply's voltage.
+    const SupplyResult twice = SizeFromSupply(c.wire, {2 * forward.voltage, std::nullopt});
+    ASSERT_TRUE(twice.duty) << c.what;
+    EXPECT_NEAR(*twice.duty, 0.25, 1e-12) << c.what;
+    EXPECT_NEAR(twice.lengthCm, 2 * c.wire.lengthCm, c.wire.lengthCm * 1e-12) << c.what;
+    WireCase longer = c.wire;
+    longer.lengthCm = twice.lengthCm;
+    EXPECT_NEAR(SizeWire(longer).voltage, 2 * forward.voltage, forward.voltage * 1e-12) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryAlloy, BothWays,
+    ::testing::Values(RoundTrip{"NiCr 80/20, 0.5 mm, 100 cm, 300 C", {kNiCr80, 0.5, 100, 300, 20}},
+                      RoundTrip{"NiCr 80/20, thin and hot", {kNiCr80, 0.127, 45, 900, 20}},
+                      RoundTrip{"NiCr 60/15, cold room", {kNiCr60, 0.8, 150, 250, -40}},
+                      RoundTrip{"FeCrAl, near its maximum", {kFeCrAl, 0.2, 60, 1250, 20}},
+                      RoundTrip{"FeCrAl, just above ambient", {kFeCrAl, 0.4, 80, 21, 20}},
+                      RoundTrip{"AISI 304, warm room", {kInox, 0.3, 50, 400, 35}},
+                      RoundTrip{"AISI 304, at its maximum", {kInox, 1.0, 200, 800, 20}}));
+
+TEST(Duty, TheSquareOfTheVoltageRatioAndNoneWhenTheSupplyFallsShort)
+{
+    // The wire averages the power of the pulses, which goes as the voltage squared.
+    EXPECT_DOUBLE_EQ(*DutyCycle(6, 12), 0.25);
+    EXPECT_DOUBLE_EQ(*DutyCycle(12, 12), 1.0);
+    EXPECT_DOUBLE_EQ(*DutyCycle(13.5, 24), 0.31640625); // 0.5625^2
+    EXPECT_DOUBLE_EQ(*DutyCycle(0, 24), 0.0);
+    EXPECT_FALSE(DutyCycle(12.000001, 12));
+}
+
+// ---- The supply falling short, overloaded, or too strong ----------------------------
+
+TEST(Supply, FallingShortLeavesTheWireCoolerAndTellsTheLengthThatWouldReach)
+{
+    const WireCase wire{kNiCr80, 0.5, 100, 300, 20};
+    const double needed = SizeWire(wire).voltage;
+    const SupplyResult r = SizeFromSupply(wire, {needed * 0.8, 100.0});
+    EXPECT_FALSE(r.duty);
+    EXPECT_TRUE(r.shortOfVoltage);
+    ASSERT_TRUE(r.reachedCelsius);
+    EXPECT_LT(*r.reachedCelsius, 300);
+    EXPECT_GT(*r.reachedCelsius, 20);
+    EXPECT_NEAR(r.lengthCm, 80, 1e-9);
+    EXPECT_FALSE(r.overCurrent);
+    EXPECT_EQ(SupplyWarning(r).toStdString(),
+              "L'alimentatore non porta questo filo alla temperatura voluta: accorciarlo.");
+}
+
+TEST(Supply, ACurrentPastTheLimitIsFlaggedAndAnUnknownLimitNever)
+{
+    const WireCase wire{kNiCr80, 0.5, 100, 300, 20};
+    const SizingResult forward = SizeWire(wire);
+    const SupplyResult within = SizeFromSupply(wire, {forward.voltage, forward.current * 1.001});
+    EXPECT_FALSE(within.overCurrent);
+    const SupplyResult over = SizeFromSupply(wire, {forward.voltage, forward.current * 0.999});
+    EXPECT_TRUE(over.overCurrent);
+    EXPECT_EQ(SupplyWarning(over).toStdString(),
+              "La corrente supera il massimo dell'alimentatore.");
+    EXPECT_FALSE(SizeFromSupply(wire, {forward.voltage, std::nullopt}).overCurrent);
+    // Short of the voltage and of the current: both told, in one line.
+    const SupplyResult both = SizeFromSupply(wire, {forward.voltage * 0.9, 0.1});
+    EXPECT_EQ(SupplyWarning(both).toStdString(),
+              "La corrente supera il massimo dell'alimentatore. L'alimentatore non porta questo "
+              "filo alla temperatura voluta: accorciarlo.");
+}
+
+TEST(Supply, AVoltagePastTheAlloysMaximumStillGivesTheLengthAndTheDuty)
+{
+    // 10 cm of thin NiCr 80/20 on 48 V: far past 1175 C at the full voltage.
+    const WireCase wire{kNiCr80, 0.2, 10, 300, 20};
+    const double needed = SizeWire(wire).voltage;
+    const SupplyResult r = SizeFromSupply(wire, {48.0, 1.0});
+    EXPECT_FALSE(r.reachedCelsius);
+    EXPECT_FALSE(r.current);
+    EXPECT_FALSE(r.overCurrent);
+    ASSERT_TRUE(r.duty);
+    EXPECT_NEAR(*r.duty, (needed / 48) * (needed / 48), 1e-12);
+    EXPECT_NEAR(r.lengthCm, 10 * 48 / needed, 1e-9);
+    EXPECT_EQ(SupplyWarning(r).toStdString(),
+              "A piena tensione il filo supererebbe il massimo della lega: regolarlo con il PWM "
+              "o allungarlo.");
+    EXPECT_EQ(Outcome([&] { TemperatureForVoltage(AlloyAt(kNiCr80), 0.2e-3, 0.1, 20, 48); }),
+              "beyond: Tensione oltre il massimo della lega (1175 °C).");
+}
+
+TEST(Supply, TheAlloysMaximumItselfIsReached)
+{
+    for (std::size_t alloy = 0; alloy < Alloys().size(); ++alloy) {
+        const Alloy& a = AlloyAt(alloy);
+        const WireCase wire{alloy, 0.5, 100, static_cast<double>(a.maxCelsius), 20};
+        const double atMax = SizeWire(wire).voltage;
+        EXPECT_NEAR(*SizeFromSupply(wire, {atMax, std::nullopt}).reachedCelsius, a.maxCelsius,
+                    1e-6);
+        EXPECT_FALSE(SizeFromSupply(wire, {atMax * 1.001, std::nullopt}).reachedCelsius);
+        const double amps = SizeWire(wire).current;
+        EXPECT_EQ(Outcome([&] { EstimateTemperature(wire, amps * 1.001); }),
+                  "beyond: Corrente oltre il massimo della lega (" + std::to_string(a.maxCelsius) +
+                      " °C).");
+    }
+}
+
+// ---- Bad input ----------------------------------------------------------------------
+
+struct BadSupply {
+    const char* what;
+    const char* volts;
+    const char* maxAmps;
+    const char* outcome;
+};
+
+class RefusedSupply : public ::testing::TestWithParam<BadSupply> {};
+
+TEST_P(RefusedSupply, TellsTheUserWhy)
+{
+    const BadSupply& c = GetParam();
+    const WireCase wire{kNiCr80, 0.5, 100, 300, 20};
+    const SupplyTexts texts{QString::fromUtf8(c.volts), QString::fromUtf8(c.maxAmps)};
+    EXPECT_EQ(Outcome([&] { SizeFromSupply(wire, ReadSupplyCase(texts, kItalian)); }), c.outcome)
+        << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedSupply,
+    ::testing::Values(
+        BadSupply{"no voltage", "", "5",
+                  "refused: Attenzione, tensione alimentatore non inserita."},
+        BadSupply{"a minus sign alone", "-", "5",
+                  "refused: Attenzione, la tensione dell'alimentatore non è un numero."},
+        BadSupply{"a pasted letter", "1x", "5",
+                  "refused: Attenzione, la tensione dell'alimentatore non è un numero."},
+        BadSupply{"beyond a double", "1E999", "5",
+                  "refused: Attenzione, la tensione dell'alimentatore non è un numero."},
+        BadSupply{"zero volts", "0", "5",
+                  "refused: Attenzione, la tensione dell'alimentatore deve essere maggiore di "
+                  "zero."},
+        BadSupply{"negative volts", "-12", "5",
+                  "refused: Attenzione, la tensione dell'alimentatore deve essere maggiore di "
+                  "zero."},
+        BadSupply{"too many volts", "1000,001", "5",
+                  "refused: Attenzione, la tensione dell'alimentatore deve essere al massimo "
+                  "1000 V."},
+        BadSupply{"a current limit that is no number", "12", "5,,0",
+                  "refused: Attenzione, la corrente max dell'alimentatore non è un numero."},
+        BadSupply{"a current limit beyond a double", "12", "1E400",
+                  "refused: Attenzione, la corrente max dell'alimentatore non è un numero."},
+        BadSupply{"zero amps", "12", "0",
+                  "refused: Attenzione, la corrente max dell'alimentatore deve essere maggiore "
+                  "di zero."},
+        BadSupply{"negative amps", "12", "-3",
+                  "refused: Attenzione, la corrente max dell'alimentatore deve essere maggiore "
+                  "di zero."},
+        BadSupply{"too many amps", "12", "1001",
+                  "refused: Attenzione, la corrente max dell'alimentatore deve essere al "
+                  "massimo 1000 A."},
+        BadSupply{"both limits themselves", "1000", "1000", "<accepted>"},
+        BadSupply{"no current limit is no check", "12", "", "<accepted>"},
+        BadSupply{"grouped digits", "1.000", "0,001", "<accepted>"}));
+
+TEST(RefusedSupply, TheWireCaseIsCheckedFirst)
+{
+    EXPECT_EQ(Outcome([] {
+                  SizeFromSupply({kNiCr80, 0.5, 0, 300, 20}, {12, 5.0});
+              }),
+              "refused: Attenzione, la lunghezza deve essere maggiore di zero.");
+    EXPECT_EQ(Outcome([] {
+                  EstimateTemperature({kNiCr80, 0.5, 100, 1200, 20}, 1.0);
+              }),
+              "refused: Temperatura oltre il massimo della lega (1175 °C).");
+    EXPECT_EQ(Outcome([] {
+                  ColdWire({kNiCr80, -0.5, 100, 300, 20});
+              }),
+              "refused: Attenzione, il diametro deve essere maggiore di zero.");
+}
+
+struct BadMeasure {
+    const char* what;
+    const char* amps;
+    const char* outcome;
+};
+
+class RefusedMeasure : public ::testing::TestWithParam<BadMeasure> {};
+
+TEST_P(RefusedMeasure, TellsTheUserWhy)
+{
+    const BadMeasure& c = GetParam();
+    const WireCase wire{kNiCr80, 0.5, 100, 300, 20};
+    EXPECT_EQ(Outcome([&] {
+                  EstimateTemperature(wire,
+                                      ReadMeasuredCurrent(QString::fromUtf8(c.amps), kItalian));
+              }),
+              c.outcome)
+        << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedMeasure,
+    ::testing::Values(
+        BadMeasure{"nothing typed", "", "refused: Attenzione, corrente misurata non inserita."},
+        BadMeasure{"no number", "2,4A",
+                   "refused: Attenzione, la corrente misurata non è un numero."},
+        BadMeasure{"beyond a double", "1E309",
+                   "refused: Attenzione, la corrente misurata non è un numero."},
+        BadMeasure{"zero", "0",
+                   "refused: Attenzione, la corrente misurata deve essere maggiore di zero."},
+        BadMeasure{"negative", "-2,4",
+                   "refused: Attenzione, la corrente misurata deve essere maggiore di zero."},
+        BadMeasure{"too large for the wire", "1E300",
+                   "beyond: Corrente oltre il massimo della lega (1175 °C)."},
+        BadMeasure{"a small current warms the wire a little", "0,001", "<accepted>"}));
+
+TEST(RefusedByTheLibrary, NaNNegativeAndNoDiameterFailInsteadOfGivingTheAmbient)
+{
+    const Alloy& a = AlloyAt(kNiCr80);
+    const std::string noCurrent =
+        "refused: Attenzione, la corrente deve essere un numero non negativo.";
+    const std::string noDiameter = "refused: Attenzione, il diametro deve essere maggiore di zero.";
+    EXPECT_EQ(Outcome([&] { TemperatureForCurrent(a, 0.5e-3, 20, kNaN); }), noCurrent);
+    EXPECT_EQ(Outcome([&] { TemperatureForCurrent(a, 0.5e-3, 20, -1.0); }), noCurrent);
+    EXPECT_EQ(Outcome([&] { TemperatureForCurrent(a, 0.5e-3, 20, -kInfinity); }), noCurrent);
+    EXPECT_EQ(Outcome([&] { TemperatureForCurrent(a, 0.5e-3, 20, kInfinity); }),
+              "beyond: Corrente oltre il massimo della lega (1175 °C).");
+    for (double d : {0.0, -0.5e-3, kNaN})
+        EXPECT_EQ(Outcome([&] { TemperatureForCurrent(a, d, 20, 2.0); }), noDiameter) << d;
+    // No current, no heating.
+    EXPECT_EQ(TemperatureForCurrent(a, 0.5e-3, 20, 0.0), 20.0);
+
+    const std::string noVolts = "refused: Attenzione, la tensione deve essere maggiore di zero.";
+    for (double v : {0.0, -12.0, kNaN})
+        EXPECT_EQ(Outcome([&] { TemperatureForVoltage(a, 0.5e-3, 1.0, 20, v); }), noVolts) << v;
+    EXPECT_EQ(Outcome([&] { TemperatureForVoltage(a, 0.5e-3, 1.0, 20, kInfinity); }),
+              "beyond: Tensione oltre il massimo della lega (1175 °C).");
+    for (double l : {0.0, -1.0, kNaN})
+        EXPECT_EQ(Outcome([&] { TemperatureForVoltage(a, 0.5e-3, l, 20, 12.0); }),
+                  "refused: Attenzione, la lunghezza deve essere maggiore di zero.")
+            << l;
+    for (double d : {0.0, -0.5e-3, kNaN})
+        EXPECT_EQ(Outcome([&] { TemperatureForVoltage(a, d, 1.0, 20, 12.0); }), noDiameter) << d;
+    EXPECT_EQ(Outcome([&] {
+                  EstimateTemperature({kNiCr80, 0.5, 100, 300, 20}, kNaN);
+              }),
+              "refused: Attenzione, la corrente misurata deve essere maggiore di zero.");
+
+    for (double s : {0.0, -12.0, kNaN})
+        EXPECT_EQ(Outcome([&] { DutyCycle(6.0, s); }), noVolts) << s;
+    for (double n : {-1.0, kNaN})
+        EXPECT_EQ(Outcome([&] { DutyCycle(n, 12.0); }),
+                  "failure: Valori fuori dal campo del calcolo")
+            << n;
+}
+
+TEST(RefusedByTheLibrary, SizesNoDoubleCanCarryFailInsteadOfShowingNaN)
+{
+    for (double d : {1e-300, 1e-160, 1e6, 1e200}) {
+        const WireCase wire{kNiCr80, d, 80, 300, 20};
+        for (const auto& call : std::initializer_list<std::function<void()>>{
+                 [&] { ColdWire(wire); },
+                 [&] {
+                     SizeFromSupply(wire, {12.0, 5.0});
+                 },
+                 [&] { EstimateTemperature(wire, 2.0); }}) {
+            const std::string outcome = Outcome(call);
+            EXPECT_TRUE(outcome == "<accepted>" || outcome.starts_with("failure: ") ||
+                        outcome.starts_with("beyond: "))
+                << d << ": " << outcome;
+        }
+    }
+    EXPECT_EQ(Outcome([] {
+                  ColdWire({kNiCr80, 1e-200, 80, 300, 20});
+              }),
+              "failure: Valori fuori dal campo del calcolo");
+    EXPECT_EQ(Outcome([] {
+                  ColdWire({kNiCr80, 0.05, 1e308, 300, 20});
+              }),
+              "failure: Valori fuori dal campo del calcolo");
+}
+
+} // namespace
