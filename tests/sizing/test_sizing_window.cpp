@@ -219,13 +219,18 @@ private slots:
         QVERIFY(main_->findChildren<QDialog*>().isEmpty());
         QVERIFY(main_->findChildren<HeatingChart*>().isEmpty());
         QVERIFY(!main_->findChild<QWidget*>(QStringLiteral("picGrafico")));
+        QVERIFY(!main_->findChild<QWidget*>(QStringLiteral("pagAlimentatore")));
         QPointer<QDialog> seen;
-        Open([&](const SizingUi& w) { seen = w.window; });
+        Open([&](const SizingUi& w) {
+            seen = w.window;
+            QVERIFY(w.window->findChild<QWidget*>(QStringLiteral("pagAlimentatore")));
+        });
         QCOMPARE(f_->fake.modalShown, std::vector<QString>{QStringLiteral("frmDimensionamento")});
         // Gone again once closed.
         QVERIFY(seen.isNull());
         QVERIFY(main_->findChildren<HeatingChart*>().isEmpty());
         QVERIFY(!main_->findChild<QWidget*>(QStringLiteral("picGrafico")));
+        QVERIFY(!main_->findChild<QWidget*>(QStringLiteral("pagAlimentatore")));
     }
 
     void opensWithItsCaptionsListsAndDefaults()
