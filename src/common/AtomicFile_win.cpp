@@ -57,12 +57,32 @@ struct AtomicFile::Impl {
         done = true;
     }
 
+    // ERROR_SHARING_VIOLATION when another program holds the file at `name` open so that it
+    // can be neither deleted nor renamed; 0 otherwise.
+    static DWORD HeldOpen(const std::wstring& name)
+    {
+        HANDLE probe = ::CreateFileW(name.c_str(), DELETE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (probe == INVALID_HANDLE_VALUE)
+            return ::GetLastError() == ERROR_SHARING_VIOLATION ? ERROR_SHARING_VIOLATION : 0;
+        ::CloseHandle(probe);
+        return 0;
+    }
+
     // The new file takes the target's place; ReplaceFileW keeps the old file's security
     // descriptor (owner and access list) and attributes on it.
     DWORD replace()
     {
         DWORD error = 0;
         for (int attempt = 0; attempt < 20; ++attempt) {
+            // A file another program holds open is found out first: a replace that fails on
+            // it may leave its own temporaries behind.
+            error = HeldOpen(target);
+            if (HeldByAnother(error)) {
+                ::Sleep(50);
+                continue;
+            }
             error = Make(FileCall::Rename, [&] {
                 return ::ReplaceFileW(target.c_str(), temp.c_str(), nullptr,
                                       REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);

@@ -6,6 +6,9 @@
 // folder to write to; QT_SCALE_FACTOR=2 gives the high-density pictures.
 //
 //   xvfb-run -a build/dev/bin/take_shots docs
+//
+// Built for Windows, it runs under Wine on an X server and names its pictures
+// "<window>-windows.png".
 
 #include <cstdio>
 
@@ -37,10 +40,18 @@ namespace {
 QString g_folder;
 bool g_dense = false;
 
+// The Windows build's pictures go beside the Linux ones, named apart.
+#ifdef _WIN32
+constexpr char kSystem[] = "-windows";
+#else
+constexpr char kSystem[] = "";
+#endif
+
 bool Save(const QPixmap& picture, const QString& name)
 {
-    const QString file = QDir(g_folder).filePath(
-        name + (g_dense ? QStringLiteral("-200.png") : QStringLiteral(".png")));
+    const QString file =
+        QDir(g_folder).filePath(name + QLatin1String(kSystem) +
+                                (g_dense ? QStringLiteral("-200.png") : QStringLiteral(".png")));
     const bool saved = picture.save(file);
     std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(file));
     return saved;
