@@ -134,6 +134,7 @@ std::optional<double> DutyCycle(double voltsNeeded, double supplyVolts)
 SupplyCase ReadSupplyCase(const SupplyTexts& texts, const NumberNotation& notation)
 {
     SupplyCase supply;
+    supply.kind = texts.kind;
     supply.volts = ReadNumberField(
         texts.volts, notation, QStringLiteral("Attenzione, tensione alimentatore non inserita."),
         QStringLiteral("Attenzione, la tensione dell'alimentatore non è un numero."));
@@ -176,7 +177,10 @@ SupplyResult SizeFromSupply(const WireCase& wire, const SupplyCase& supply)
     r.voltsNeeded = forward.voltage;
     r.lengthCm = supply.volts / forward.voltage * wire.lengthCm;
     r.shortOfVoltage = r.voltsNeeded > supply.volts;
-    r.duty = DutyCycle(r.voltsNeeded, supply.volts);
+    r.alternating = supply.kind == SupplyKind::Alternating;
+    r.beyondTouchLimit = BeyondTouchLimit(supply.volts, supply.kind);
+    if (!r.alternating)
+        r.duty = DutyCycle(r.voltsNeeded, supply.volts);
     try {
         const double reached = TemperatureForVoltage(alloy, DiameterM(wire), LengthM(wire),
                                                      wire.ambientCelsius, supply.volts);
@@ -197,13 +201,18 @@ QString SupplyWarning(const SupplyResult& result)
     QStringList lines;
     if (!result.reachedCelsius)
         lines << QStringLiteral("A piena tensione il filo supererebbe il massimo della lega: "
-                                "regolarlo con il PWM o allungarlo.");
+                                "regolarlo o allungarlo.");
     if (result.overCurrent)
         lines << QStringLiteral("La corrente supera il massimo dell'alimentatore.");
     if (result.shortOfVoltage)
         lines << QStringLiteral("L'alimentatore non porta questo filo alla temperatura voluta: "
                                 "accorciarlo.");
-    return lines.join(u' ');
+    else if (result.alternating)
+        lines << QStringLiteral("In corrente alternata si regola con un variac o un dimmer; il PWM "
+                                "va sulla corrente continua raddrizzata.");
+    if (result.beyondTouchLimit)
+        lines << TouchWarning();
+    return lines.join(u'\n');
 }
 
 double ReadMeasuredCurrent(const QString& text, const NumberNotation& notation)

@@ -21,6 +21,7 @@
 
 #include <QString>
 
+#include "calc/Transformer.h"
 #include "calc/WireSizing.h"
 #include "common/NumberConv.h"
 
@@ -70,19 +71,22 @@ double VoltagePerMetre(const Alloy& alloy, double diameterM, double wireCelsius,
 double TemperatureForVoltage(const Alloy& alloy, double diameterM, double lengthM,
                              double ambientCelsius, double volts);
 
-// The PWM duty cycle (0..1) that holds a wire needing `voltsNeeded` on a supply of
+// The PWM duty cycle (0..1) that holds a wire needing `voltsNeeded` on a DC supply of
 // `supplyVolts`: (needed / supply)^2; none when the supply falls short of the need.
 std::optional<double> DutyCycle(double voltsNeeded, double supplyVolts);
 
-// A supply as the user typed it: its voltage and, when known, the current it can give.
+// A supply as the user typed it: its voltage (rms for an alternating one), its kind and,
+// when known, the current it can give.
 struct SupplyTexts {
     QString volts;
     QString maxAmps;
+    SupplyKind kind = SupplyKind::Direct;
 };
 
 struct SupplyCase {
     double volts = 0.0;
     std::optional<double> maxAmps; // none: the field was left empty
+    SupplyKind kind = SupplyKind::Direct;
 };
 
 // Converts the typed supply; throws InputError for an empty voltage or a text that is no
@@ -98,18 +102,21 @@ struct SupplyResult {
     std::optional<double> current;        // A drawn at the full voltage; none with the above
     double voltsNeeded;                   // V that hold this wire at the case's temperature
     double lengthCm;                      // the length of this wire that the supply holds there
-    std::optional<double> duty;           // 0..1; none when the supply falls short
+    std::optional<double> duty;           // 0..1; none when short, or on alternating current
     bool shortOfVoltage;                  // the supply cannot bring it to the temperature
     bool overCurrent;                     // the current drawn passes the supply's limit
+    bool alternating;                     // an alternating supply, which a PWM cannot chop
+    bool beyondTouchLimit;                // the bare wire must not be touchable while fed
 };
 
 // Checks the case and the supply and solves the balance for the supply; throws Failure
 // when a figure would leave the range of the model or of a double.
 SupplyResult SizeFromSupply(const WireCase& wire, const SupplyCase& supply);
 
-// The one line shown under the supply's results, empty when all is well: the current
-// beyond the supply's limit, a supply that cannot reach the temperature, a wire that the
-// full voltage would drive past the alloy's maximum.
+// The lines shown under the supply's results, empty when all is well: a wire that the
+// full voltage would drive past the alloy's maximum, the current beyond the supply's
+// limit, a supply that cannot reach the temperature, an alternating one that needs a
+// regulator other than a PWM, and a voltage at which the wire must not be touchable.
 QString SupplyWarning(const SupplyResult& result);
 
 // Converts the typed measured current; throws InputError for an empty text or no number.

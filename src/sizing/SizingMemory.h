@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "calc/WireSizing.h"
+#include "sizing/SupplyPanel.h"
 
 namespace sverzo {
 
@@ -14,6 +15,8 @@ struct SizingMemory {
     std::optional<WireCase> lastCase;
     // The entry of the gauge list it was worked out with, 0 for "mm".
     int gauge = 0;
+    // What the supply and measurement pages held then.
+    SupplyEntries supply;
 };
 
 } // namespace sverzo

@@ -1,5 +1,6 @@
 #include "sizing/SupplyPanel.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -64,6 +65,7 @@ struct SupplyPanel::Ui {
     QLabel* lblTensAlim;
     QLineEdit* txtTensAlim;
     QLabel* lblVAlim;
+    QComboBox* cboTipoAlim;
     QLabel* lblCorrMaxAlim;
     QLineEdit* txtCorrMaxAlim;
     QLabel* lblAAlim;
@@ -104,6 +106,7 @@ SupplyPanel::Ui::Ui(QTabWidget* pages)
       lblTensAlim(MakeCaption(pagAlimentatore, "lblTensAlim", "Tensione alimentatore")),
       txtTensAlim(MakeNumberBox(pagAlimentatore, "txtTensAlim")),
       lblVAlim(MakeUnit(pagAlimentatore, "lblVAlim", "V")),
+      cboTipoAlim(WithObjectName(new QComboBox(pagAlimentatore), "cboTipoAlim")),
       lblCorrMaxAlim(
           MakeLongCaption(pagAlimentatore, "lblCorrMaxAlim", "Corrente max alimentatore")),
       txtCorrMaxAlim(MakeNumberBox(pagAlimentatore, "txtCorrMaxAlim")),
@@ -140,6 +143,15 @@ SupplyPanel::Ui::Ui(QTabWidget* pages)
 {
     pages->addTab(pagAlimentatore, QStringLiteral("Dall'alimentatore"));
     pages->addTab(pagMisura, QStringLiteral("Dalla misura"));
+
+    // Direct first, the entry SupplyEntries::kind counts from; the voltage of an
+    // alternating supply is its rms value, as its plate gives it.
+    cboTipoAlim->addItem(QStringLiteral("c.c."));
+    cboTipoAlim->addItem(QStringLiteral("c.a."));
+    cboTipoAlim->setCurrentIndex(0);
+    cboTipoAlim->setAccessibleName(QStringLiteral("Tipo alimentatore"));
+    cboTipoAlim->setAccessibleDescription(
+        QStringLiteral("c.c. corrente continua, c.a. corrente alternata"));
 
     lblAvvisoAlim->setWordWrap(true);
     lblAvvisoAlim->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -180,7 +192,9 @@ SupplyPanel::Figures SupplyPanel::WorkOut(const WireCase& wire) const
     f.perMetre = Shown(cold.resistancePerMetre);
     f.elongation = Shown(cold.elongationMm);
 
-    const SupplyTexts typed{ui_->txtTensAlim->text(), ui_->txtCorrMaxAlim->text()};
+    const SupplyTexts typed{ui_->txtTensAlim->text(), ui_->txtCorrMaxAlim->text(),
+                            ui_->cboTipoAlim->currentIndex() == 1 ? SupplyKind::Alternating
+                                                                  : SupplyKind::Direct};
     if (!typed.volts.isEmpty() || !typed.maxAmps.isEmpty()) {
         const SupplyResult r = SizeFromSupply(wire, ReadSupplyCase(typed, notation));
         f.reached = r.reachedCelsius ? Shown(*r.reachedCelsius) : kBeyondMaximum;
@@ -204,31 +218,44 @@ SupplyPanel::Figures SupplyPanel::WorkOut(const WireCase& wire) const
 
 void SupplyPanel::Show(const Figures& figures)
 {
-    ui_->txtResFreddo->setText(figures.coldResistance);
-    ui_->txtResMetro->setText(figures.perMetre);
-    ui_->txtAllungamento->setText(figures.elongation);
-    ui_->txtTempRaggiunta->setText(figures.reached);
-    ui_->txtCorrRichiesta->setText(figures.current);
-    ui_->txtLungTemp->setText(figures.length);
-    ui_->txtDuty->setText(figures.duty);
+    SetResultText(ui_->txtResFreddo, figures.coldResistance);
+    SetResultText(ui_->txtResMetro, figures.perMetre);
+    SetResultText(ui_->txtAllungamento, figures.elongation);
+    SetResultText(ui_->txtTempRaggiunta, figures.reached);
+    SetResultText(ui_->txtCorrRichiesta, figures.current);
+    SetResultText(ui_->txtLungTemp, figures.length);
+    SetResultText(ui_->txtDuty, figures.duty);
     ui_->lblAvvisoAlim->setText(figures.warning);
-    ui_->txtTempStimata->setText(figures.estimate);
+    SetResultText(ui_->txtTempStimata, figures.estimate);
 }
 
-QString SupplyPanel::LongestWarning()
+std::vector<SupplyPanel::LaterText> SupplyPanel::LaterTexts()
 {
-    // A wire the supply cannot bring to its temperature, drawing more than the supply gives
-    // (a wire past the alloy's maximum is never short of voltage).
-    SupplyResult r{};
-    r.reachedCelsius = 0.0;
-    r.shortOfVoltage = true;
-    r.overCurrent = true;
-    return SupplyWarning(r);
+    // A supply that cannot bring the wire to its temperature and gives too little current;
+    // an alternating one past the touch limit that would burn the wire or is overloaded.
+    SupplyResult weak{};
+    weak.reachedCelsius = 0.0;
+    weak.shortOfVoltage = true;
+    weak.overCurrent = true;
+    weak.beyondTouchLimit = true;
+    SupplyResult burning{};
+    burning.alternating = true;
+    burning.beyondTouchLimit = true;
+    SupplyResult overloaded = burning;
+    overloaded.reachedCelsius = 0.0;
+    overloaded.overCurrent = true;
+    return {{"lblAvvisoAlim", SupplyWarning(weak)},
+            {"lblAvvisoAlim", SupplyWarning(burning)},
+            {"lblAvvisoAlim", SupplyWarning(overloaded)},
+            {"txtTempRaggiunta", kBeyondMaximum},
+            {"txtTempStimata", kBeyondMaximum},
+            {"txtCorrRichiesta", kNoFigure},
+            {"txtDuty", kNoFigure}};
 }
 
 std::vector<QWidget*> SupplyPanel::Inputs() const
 {
-    return {ui_->txtTensAlim, ui_->txtCorrMaxAlim, ui_->txtCorrMisurata};
+    return {ui_->txtTensAlim, ui_->cboTipoAlim, ui_->txtCorrMaxAlim, ui_->txtCorrMisurata};
 }
 
 std::vector<QWidget*> SupplyPanel::Results() const
@@ -240,12 +267,14 @@ std::vector<QWidget*> SupplyPanel::Results() const
 
 SupplyEntries SupplyPanel::Entries() const
 {
-    return {ui_->txtTensAlim->text(), ui_->txtCorrMaxAlim->text(), ui_->txtCorrMisurata->text()};
+    return {ui_->txtTensAlim->text(), ui_->cboTipoAlim->currentIndex(), ui_->txtCorrMaxAlim->text(),
+            ui_->txtCorrMisurata->text()};
 }
 
 void SupplyPanel::SetEntries(const SupplyEntries& entries)
 {
     ui_->txtTensAlim->setText(entries.volts);
+    ui_->cboTipoAlim->setCurrentIndex(entries.kind);
     ui_->txtCorrMaxAlim->setText(entries.maxAmps);
     ui_->txtCorrMisurata->setText(entries.measuredAmps);
 }

@@ -27,45 +27,47 @@ struct WireCase;
 // clang-format off
 inline constexpr LayoutRow kSupplyRows[] = {
     {"lblTensAlim",      60,   165,  2190, 270},
-    {"txtTensAlim",      2310, 120,  2550, 315},
-    {"lblVAlim",         4920, 165,  420,  270},
+    {"txtTensAlim",      2310, 120,  1350, 315},
+    {"lblVAlim",         3720, 165,  300,  270},
+    {"cboTipoAlim",      4080, 120,  1260, 315},
     {"lblCorrMaxAlim",   60,   525,  2190, 510},
-    {"txtCorrMaxAlim",   2310, 623,  2550, 315},
-    {"lblAAlim",         4920, 645,  420,  270},
+    {"txtCorrMaxAlim",   2310, 623,  1350, 315},
+    {"lblAAlim",         3720, 645,  420,  270},
     {"lblTempRaggiunta", 60,   1245, 2190, 270},
-    {"txtTempRaggiunta", 2310, 1200, 2550, 315},
-    {"lblGradiRagg",     4920, 1245, 420,  270},
+    {"txtTempRaggiunta", 2310, 1200, 2610, 315},
+    {"lblGradiRagg",     4980, 1245, 420,  270},
     {"lblCorrRichiesta", 60,   1665, 2190, 270},
-    {"txtCorrRichiesta", 2310, 1620, 2550, 315},
-    {"lblARich",         4920, 1665, 420,  270},
+    {"txtCorrRichiesta", 2310, 1620, 2610, 315},
+    {"lblARich",         4980, 1665, 420,  270},
     {"lblLungTemp",      60,   2025, 2190, 510},
-    {"txtLungTemp",      2310, 2123, 2550, 315},
-    {"lblCmLung",        4920, 2145, 420,  270},
+    {"txtLungTemp",      2310, 2123, 2610, 315},
+    {"lblCmLung",        4980, 2145, 420,  270},
     {"lblDuty",          60,   2685, 2190, 270},
-    {"txtDuty",          2310, 2640, 2550, 315},
-    {"lblPerc",          4920, 2685, 420,  270},
-    {"lblAvvisoAlim",    60,   3105, 5280, 1290},
+    {"txtDuty",          2310, 2640, 2610, 315},
+    {"lblPerc",          4980, 2685, 420,  270},
+    {"lblAvvisoAlim",    60,   3105, 5280, 1740},
     {"lblResFreddo",     60,   165,  2190, 270},
-    {"txtResFreddo",     2310, 120,  2550, 315},
-    {"lblOhmFreddo",     4920, 165,  420,  270},
+    {"txtResFreddo",     2310, 120,  2610, 315},
+    {"lblOhmFreddo",     4980, 165,  420,  270},
     {"lblResMetro",      60,   585,  2190, 270},
-    {"txtResMetro",      2310, 540,  2550, 315},
-    {"lblOhmMetro",      4920, 585,  420,  270},
+    {"txtResMetro",      2310, 540,  2610, 315},
+    {"lblOhmMetro",      4980, 585,  420,  270},
     {"lblAllungamento",  60,   1005, 2190, 270},
-    {"txtAllungamento",  2310, 960,  2550, 315},
-    {"lblMmAllung",      4920, 1005, 420,  270},
+    {"txtAllungamento",  2310, 960,  2610, 315},
+    {"lblMmAllung",      4980, 1005, 420,  270},
     {"lblCorrMisurata",  60,   1605, 2190, 270},
-    {"txtCorrMisurata",  2310, 1560, 2550, 315},
-    {"lblAMis",          4920, 1605, 420,  270},
+    {"txtCorrMisurata",  2310, 1560, 1350, 315},
+    {"lblAMis",          3720, 1605, 420,  270},
     {"lblTempStimata",   60,   2025, 2190, 270},
-    {"txtTempStimata",   2310, 1980, 2550, 315},
-    {"lblGradiStim",     4920, 2025, 420,  270},
+    {"txtTempStimata",   2310, 1980, 2610, 315},
+    {"lblGradiStim",     4980, 2025, 420,  270},
 };
 // clang-format on
 
 // What the user typed on the pages, kept by the window between openings.
 struct SupplyEntries {
     QString volts;
+    int kind = 0; // the entry of the kind list: 0 direct, 1 alternating
     QString maxAmps;
     QString measuredAmps;
 };
@@ -98,8 +100,14 @@ public:
     // Shows figures that WorkOut gave.
     void Show(const Figures& figures);
 
-    // The longest warning the supply page can show, for the window's fitting factor.
-    static QString LongestWarning();
+    // A control of the pages and a text it shows only after some calculation: the longest
+    // sets of warnings that come together, the word a temperature field shows in place of
+    // a figure. The window's fitting factor makes room for each.
+    struct LaterText {
+        const char* control;
+        QString text;
+    };
+    static std::vector<LaterText> LaterTexts();
 
     // The fields the user types into, in reading order, then the results, for the
     // window's tab chain.

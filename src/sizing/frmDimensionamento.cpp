@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <vector>
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -24,6 +25,7 @@
 #include "common/widgets/DropDownList.h"
 #include "common/widgets/NumericField.h"
 #include "sizing/HeatingChart.h"
+#include "sizing/SupplyPanel.h"
 
 namespace sverzo {
 
@@ -116,10 +118,13 @@ constexpr LayoutRow kRows[] = {
 };
 // clang-format on
 
+// The window's rows, then those of the supply and measurement pages.
+constexpr auto kAllRows = JoinRows(kRows, kSupplyRows);
+
 // No button answers Escape, so Escape does nothing; Exit and the close box close.
 constexpr WindowDesign kDesign{
     "frmDimensionamento", "Dimensionamento filo",    Border::Fixed,
-    EscapeKey::Ignored,   Placement::CentredOnOwner, {11400, 6600, kRows}};
+    EscapeKey::Ignored,   Placement::CentredOnOwner, {11400, 6600, kAllRows}};
 
 QComboBox* MakeList(QWidget* parent, const char* name)
 {
@@ -177,6 +182,8 @@ struct frmDimensionamento::Ui {
     QPushButton* cmdCalc;
     QPushButton* cmdUsa;
     QPushButton* cmdExit;
+    // The supply and measurement pages, after the chart's.
+    std::unique_ptr<SupplyPanel> supply;
 };
 
 frmDimensionamento::Ui::Ui(QDialog* d)
@@ -248,6 +255,7 @@ frmDimensionamento::Ui::Ui(QDialog* d)
     chartPage->setContentsMargins(2, 2, 2, 2);
     chartPage->addWidget(picGrafico);
     tabPagine->addTab(pagGrafico, QStringLiteral("Grafico"));
+    supply = std::make_unique<SupplyPanel>(tabPagine);
     lblAvviso->setWordWrap(true);
     lblAvviso->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette warning = lblAvviso->palette();
@@ -273,12 +281,15 @@ frmDimensionamento::Ui::Ui(QDialog* d)
     SetBuddy(lblPotCm, txtPotCm, lblWcm->text());
     SetBuddy(lblTrasf, txtTrasf);
 
-    // The inputs in reading order, the buttons, then the results for a screen reader.
-    QWidget* const chain[] = {cboLega,     cboCalibro,  txtDiametro, txtLunghezza,
-                              txtTempFilo, txtTempAmb,  cmdCalc,     cmdUsa,
-                              cmdExit,     txtCorrente, txtResCaldo, txtTensione,
-                              txtPotenza,  txtPotCm,    txtTrasf,    tabPagine};
-    for (std::size_t i = 1; i < std::size(chain); ++i)
+    // The inputs in reading order, the buttons, then the results for a screen reader; then
+    // the row of pages and the fields of the page on show.
+    std::vector<QWidget*> chain = {cboLega,     cboCalibro,  txtDiametro, txtLunghezza,
+                                   txtTempFilo, txtTempAmb,  cmdCalc,     cmdUsa,
+                                   cmdExit,     txtCorrente, txtResCaldo, txtTensione,
+                                   txtPotenza,  txtPotCm,    txtTrasf,    tabPagine};
+    for (const auto& part : {supply->Inputs(), supply->Results()})
+        chain.insert(chain.end(), part.begin(), part.end());
+    for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
@@ -300,6 +311,8 @@ frmDimensionamento::frmDimensionamento(SupplyReceiver& receiver, SizingMemory& m
     MakeRoomFor("lblAvviso", TransformerWarning(ChooseTransformer(kHighestSecondaryVolts + 1, 1)) +
                                  u'\n' + touch);
     MakeRoomFor("lblAvviso", touch + u'\n' + RegulatorWarning());
+    for (const SupplyPanel::LaterText& later : SupplyPanel::LaterTexts())
+        MakeRoomFor(later.control, later.text);
     FitLayout();
     Recall();
     ui_->cboLega->setFocus(Qt::OtherFocusReason);
@@ -353,9 +366,14 @@ void frmDimensionamento::cmdCalc_Click()
 
 void frmDimensionamento::ShowCase(const WireCase& wire)
 {
+    // The pages' fields are read and their figures worked out first: a refused field or a
+    // failure there leaves every result as it was.
+    const SupplyPanel::Figures pages = ui_->supply->WorkOut(wire);
     ShowResult(wire, SizeWire(wire));
+    ui_->supply->Show(pages);
     memory_.lastCase = wire;
     memory_.gauge = ui_->cboCalibro->currentIndex();
+    memory_.supply = ui_->supply->Entries();
 }
 
 void frmDimensionamento::Recall()
@@ -369,6 +387,7 @@ void frmDimensionamento::Recall()
     ui_->txtLunghezza->setText(DoubleToText(wire.lengthCm));
     ui_->txtTempFilo->setText(DoubleToText(wire.wireCelsius));
     ui_->txtTempAmb->setText(DoubleToText(wire.ambientCelsius));
+    ui_->supply->SetEntries(memory_.supply);
     // It gave a result before, with these very figures: it gives it again.
     cmdCalc_Click();
 }

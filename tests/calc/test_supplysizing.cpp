@@ -151,7 +151,10 @@ TEST_P(BothWays, TheSupplyAtTheForwardVoltageGivesTheCaseBack)
     EXPECT_NEAR(*on.duty, 1.0, 1e-12) << c.what;
     EXPECT_FALSE(on.shortOfVoltage) << c.what;
     EXPECT_FALSE(on.overCurrent) << c.what;
-    EXPECT_EQ(SupplyWarning(on), QString()) << c.what;
+    // Nothing to warn of, but a bare wire on more than 60 V direct.
+    EXPECT_EQ(SupplyWarning(on).toStdString(),
+              forward.voltage > 60 ? TouchWarning().toStdString() : std::string())
+        << c.what;
 
     // The temperature estimated from the forward current is the case's own.
     EXPECT_NEAR(EstimateTemperature(c.wire, forward.current), c.wire.wireCelsius, 1e-6) << c.what;
@@ -216,10 +219,10 @@ TEST(Supply, ACurrentPastTheLimitIsFlaggedAndAnUnknownLimitNever)
     EXPECT_EQ(SupplyWarning(over).toStdString(),
               "La corrente supera il massimo dell'alimentatore.");
     EXPECT_FALSE(SizeFromSupply(wire, {forward.voltage, std::nullopt}).overCurrent);
-    // Short of the voltage and of the current: both told, in one line.
+    // Short of the voltage and of the current: both told, a line each.
     const SupplyResult both = SizeFromSupply(wire, {forward.voltage * 0.9, 0.1});
     EXPECT_EQ(SupplyWarning(both).toStdString(),
-              "La corrente supera il massimo dell'alimentatore. L'alimentatore non porta questo "
+              "La corrente supera il massimo dell'alimentatore.\nL'alimentatore non porta questo "
               "filo alla temperatura voluta: accorciarlo.");
 }
 
@@ -236,10 +239,53 @@ TEST(Supply, AVoltagePastTheAlloysMaximumStillGivesTheLengthAndTheDuty)
     EXPECT_NEAR(*r.duty, (needed / 48) * (needed / 48), 1e-12);
     EXPECT_NEAR(r.lengthCm, 10 * 48 / needed, 1e-9);
     EXPECT_EQ(SupplyWarning(r).toStdString(),
-              "A piena tensione il filo supererebbe il massimo della lega: regolarlo con il PWM "
-              "o allungarlo.");
+              "A piena tensione il filo supererebbe il massimo della lega: regolarlo o "
+              "allungarlo.");
     EXPECT_EQ(Outcome([&] { TemperatureForVoltage(AlloyAt(kNiCr80), 0.2e-3, 0.1, 20, 48); }),
               "beyond: Tensione oltre il massimo della lega (1175 °C).");
+}
+
+TEST(Supply, AnAlternatingSupplyHasNoDutyCycleAndIsToldHowToRegulate)
+{
+    const WireCase wire{kNiCr80, 0.5, 100, 300, 20};
+    const double needed = SizeWire(wire).voltage;
+    const SupplyResult dc = SizeFromSupply(wire, {24.0, std::nullopt, SupplyKind::Direct});
+    const SupplyResult ac = SizeFromSupply(wire, {24.0, std::nullopt, SupplyKind::Alternating});
+    // The rms voltage heats as the same direct one: the same temperature, current, length.
+    EXPECT_EQ(*ac.reachedCelsius, *dc.reachedCelsius);
+    EXPECT_EQ(*ac.current, *dc.current);
+    EXPECT_EQ(ac.lengthCm, dc.lengthCm);
+    EXPECT_NEAR(*dc.duty, (needed / 24) * (needed / 24), 1e-12);
+    EXPECT_FALSE(ac.duty);
+    EXPECT_FALSE(ac.shortOfVoltage);
+    EXPECT_EQ(SupplyWarning(dc), QString());
+    EXPECT_EQ(SupplyWarning(ac).toStdString(),
+              "In corrente alternata si regola con un variac o un dimmer; il PWM va sulla "
+              "corrente continua raddrizzata.");
+    // Short of the voltage: that is what the user must hear, not how to regulate.
+    const SupplyResult shortAc =
+        SizeFromSupply(wire, {12.0, std::nullopt, SupplyKind::Alternating});
+    EXPECT_TRUE(shortAc.shortOfVoltage);
+    EXPECT_EQ(SupplyWarning(shortAc).toStdString(),
+              "L'alimentatore non porta questo filo alla temperatura voluta: accorciarlo.");
+}
+
+TEST(Supply, AboveTwentyFiveVoltsAlternatingOrSixtyDirectTheWireMustNotBeTouchable)
+{
+    // 300 cm of 0.5 mm NiCr 80/20 at 300 C needs some 40 V: no other warning on these.
+    const WireCase wire{kNiCr80, 0.5, 300, 300, 20};
+    struct Row {
+        double volts;
+        SupplyKind kind;
+        bool warned;
+    };
+    for (const Row& row :
+         {Row{25, SupplyKind::Alternating, false}, Row{25.5, SupplyKind::Alternating, true},
+          Row{60, SupplyKind::Direct, false}, Row{60.5, SupplyKind::Direct, true}}) {
+        const SupplyResult r = SizeFromSupply(wire, {row.volts, std::nullopt, row.kind});
+        EXPECT_EQ(r.beyondTouchLimit, row.warned) << row.volts;
+        EXPECT_EQ(SupplyWarning(r).contains(TouchWarning()), row.warned) << row.volts;
+    }
 }
 
 TEST(Supply, TheAlloysMaximumItselfIsReached)

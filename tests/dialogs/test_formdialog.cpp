@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -55,6 +56,29 @@ public:
 
 protected:
     void Form_Unload() override { ++unloads; }
+};
+
+// A window of one text box, which shows a word in place of a figure in another state.
+class BoxWindow : public FormDialog {
+public:
+    static constexpr LayoutRow kBoxRows[] = {{"txtValore", 90, 90, 900, 315}};
+
+    BoxWindow(QWidget* owner, const QString& alternate)
+        : FormDialog({"frmBox",
+                      "Box",
+                      Border::Fixed,
+                      EscapeKey::Ignored,
+                      Placement::CentredOnOwner,
+                      {1080, 495, kBoxRows}},
+                     owner),
+          txtValore(MakeTextBox(this, "txtValore"))
+    {
+        if (!alternate.isEmpty())
+            MakeRoomFor("txtValore", alternate);
+        FitLayout();
+    }
+
+    QLineEdit* txtValore;
 };
 
 } // namespace
@@ -228,6 +252,22 @@ private slots:
         QVERIFY2(f > plain, qPrintable(QStringLiteral("%1 vs %2").arg(f).arg(plain)));
         dialog.lblLong->setText(longer);
         QVERIFY(dialog.Layout().ClippedControls(f).empty());
+    }
+
+    void anAlternateTextOfATextBoxFitsToo()
+    {
+        // Some 27 characters: about 160 pixels in the default font, far more than the 60
+        // the box has at the factor 1 that its empty line needs.
+        const QString longer = QStringLiteral("oltre il massimo della lega");
+        BoxWindow plain(owner_.get(), QString());
+        QCOMPARE(plain.LayoutFactor(), 1.0);
+        BoxWindow dialog(owner_.get(), longer);
+        QVERIFY2(dialog.LayoutFactor() > 2, qPrintable(QString::number(dialog.LayoutFactor())));
+        dialog.txtValore->setText(longer);
+        SVERZO_VERIFY_LAYOUT(dialog);
+        // The room is the alternate's doing: at the plain factor the text is cut.
+        plain.txtValore->setText(longer);
+        QVERIFY(!test::LayoutFaults(plain).isEmpty());
     }
 
     void centredOnTheScreen()

@@ -7,6 +7,7 @@
 #include "LayoutCheck.h"
 #include "ResultView.h"
 #include "ScreenFit.h"
+#include "UserActions.h"
 #include "WindowFixture.h"
 #include "app/frmMain.h"
 #include "calc/Transformer.h"
@@ -42,6 +43,8 @@
 
 using namespace sverzo;
 using sverzo::test::Control;
+using sverzo::test::PickEntry;
+using sverzo::test::TypeOver;
 using sverzo::test::WindowFixture;
 
 namespace {
@@ -185,30 +188,6 @@ private:
         QVERIFY(reached);
     }
 
-    // Picks an entry of a drop-down list the way a user does: open it, go to the entry,
-    // press Enter.
-    static void Pick(QComboBox* list, const QString& entry)
-    {
-        const int row = list->findText(entry);
-        QVERIFY2(row >= 0, qPrintable(entry));
-        list->showPopup();
-        QAbstractItemView* view = list->view();
-        QTRY_VERIFY(view->isVisible());
-        view->setCurrentIndex(list->model()->index(row, 0));
-        QTest::keyClick(view, Qt::Key_Return);
-        QTRY_VERIFY(!view->isVisible());
-        QCOMPARE(list->currentText(), entry);
-    }
-
-    // Replaces a field's text by typing, as after a click that selects it.
-    static void Type(QLineEdit* field, const QString& text)
-    {
-        field->setFocus(Qt::TabFocusReason);
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, text);
-    }
-
     static QStringList Results(const SizingUi& w)
     {
         return {w.txtCorrente->text(), w.txtResCaldo->text(),
@@ -240,13 +219,18 @@ private slots:
         QVERIFY(main_->findChildren<QDialog*>().isEmpty());
         QVERIFY(main_->findChildren<HeatingChart*>().isEmpty());
         QVERIFY(!main_->findChild<QWidget*>(QStringLiteral("picGrafico")));
+        QVERIFY(!main_->findChild<QWidget*>(QStringLiteral("pagAlimentatore")));
         QPointer<QDialog> seen;
-        Open([&](const SizingUi& w) { seen = w.window; });
+        Open([&](const SizingUi& w) {
+            seen = w.window;
+            QVERIFY(w.window->findChild<QWidget*>(QStringLiteral("pagAlimentatore")));
+        });
         QCOMPARE(f_->fake.modalShown, std::vector<QString>{QStringLiteral("frmDimensionamento")});
         // Gone again once closed.
         QVERIFY(seen.isNull());
         QVERIFY(main_->findChildren<HeatingChart*>().isEmpty());
         QVERIFY(!main_->findChild<QWidget*>(QStringLiteral("picGrafico")));
+        QVERIFY(!main_->findChild<QWidget*>(QStringLiteral("pagAlimentatore")));
     }
 
     void opensWithItsCaptionsListsAndDefaults()
@@ -269,9 +253,11 @@ private slots:
             QCOMPARE(w.cboCalibro->itemText(31), QStringLiteral("AWG 40 (0,08 mm)"));
             QCOMPARE(w.cboCalibro->itemText(32), QStringLiteral("SWG 10 (3,251 mm)"));
             QCOMPARE(w.cboCalibro->itemText(62), QStringLiteral("SWG 40 (0,122 mm)"));
-            // The chart is the first page beside the results.
-            QCOMPARE(w.tabPagine->count(), 1);
+            // The chart is the first page beside the results, on show; the supply and the
+            // measurement come after it.
+            QCOMPARE(w.tabPagine->count(), 3);
             QCOMPARE(w.tabPagine->tabText(0), QStringLiteral("Grafico"));
+            QCOMPARE(w.tabPagine->currentIndex(), 0);
             QCOMPARE(w.picGrafico->parentWidget(), w.tabPagine->widget(0));
             QCOMPARE(w.lblBase->text(),
                      QStringLiteral("Valori a regime, filo orizzontale in aria ferma"));
@@ -367,10 +353,10 @@ private slots:
         Control<QLineEdit>(*main_, "txtVTrasf")->setText(QStringLiteral("vecchio"));
         QString handedR, handedP;
         Open([&](const SizingUi& w) {
-            Pick(w.cboCalibro, QStringLiteral("SWG 26 (0,457 mm)"));
+            PickEntry(w.cboCalibro, QStringLiteral("SWG 26 (0,457 mm)"));
             QCOMPARE(w.txtDiametro->text(), QStringLiteral("0,457"));
-            Type(w.txtLunghezza, QStringLiteral("100"));
-            Type(w.txtTempFilo, QStringLiteral("300"));
+            TypeOver(w.txtLunghezza, QStringLiteral("100"));
+            TypeOver(w.txtTempFilo, QStringLiteral("300"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
             QVERIFY(f_->fake.msgBoxes.empty());
 
@@ -429,10 +415,10 @@ private slots:
         QFETCH(QString, amperes);
         Start(decimals);
         Open([&](const SizingUi& w) {
-            Pick(w.cboLega, QStringLiteral("NiCr 60/15"));
-            Pick(w.cboCalibro, QStringLiteral("SWG 10 (3,251 mm)"));
-            Type(w.txtLunghezza, QStringLiteral("200"));
-            Type(w.txtTempFilo, QStringLiteral("600"));
+            PickEntry(w.cboLega, QStringLiteral("NiCr 60/15"));
+            PickEntry(w.cboCalibro, QStringLiteral("SWG 10 (3,251 mm)"));
+            TypeOver(w.txtLunghezza, QStringLiteral("200"));
+            TypeOver(w.txtTempFilo, QStringLiteral("600"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
             QCOMPARE(w.txtTensione->text(), volts);
             QCOMPARE(w.txtCorrente->text(), amperes);
@@ -450,9 +436,9 @@ private slots:
     {
         Start(QStringLiteral("10"));
         Open([&](const SizingUi& w) {
-            Pick(w.cboCalibro, QStringLiteral("SWG 26 (0,457 mm)"));
-            Type(w.txtLunghezza, QStringLiteral("100"));
-            Type(w.txtTempFilo, QStringLiteral("300"));
+            PickEntry(w.cboCalibro, QStringLiteral("SWG 26 (0,457 mm)"));
+            TypeOver(w.txtLunghezza, QStringLiteral("100"));
+            TypeOver(w.txtTempFilo, QStringLiteral("300"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
             int longOnes = 0;
             for (QLineEdit* box :
@@ -472,9 +458,9 @@ private slots:
     {
         Start();
         Open([&](const SizingUi& w) {
-            Pick(w.cboCalibro, QStringLiteral("AWG 24 (0,511 mm)"));
-            Type(w.txtLunghezza, QStringLiteral("80"));
-            Type(w.txtTempFilo, QStringLiteral("250"));
+            PickEntry(w.cboCalibro, QStringLiteral("AWG 24 (0,511 mm)"));
+            TypeOver(w.txtLunghezza, QStringLiteral("80"));
+            TypeOver(w.txtTempFilo, QStringLiteral("250"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
             QVERIFY(!w.txtCorrente->text().isEmpty());
             QTest::mouseClick(w.cmdExit, Qt::LeftButton);
@@ -510,14 +496,14 @@ private slots:
         QFETCH(QString, diameter);
         Start();
         Open([&](const SizingUi& w) {
-            Type(w.txtDiametro, QStringLiteral("9"));
+            TypeOver(w.txtDiametro, QStringLiteral("9"));
             const QString entry = QStringLiteral("%1 (%2 mm)").arg(gauge, diameter);
-            Pick(w.cboCalibro, entry);
+            PickEntry(w.cboCalibro, entry);
             QCOMPARE(w.txtDiametro->text(), diameter);
             // Choosing "mm" keeps the diameter; typing one digit more sets "mm" back.
-            Pick(w.cboCalibro, QStringLiteral("mm"));
+            PickEntry(w.cboCalibro, QStringLiteral("mm"));
             QCOMPARE(w.txtDiametro->text(), diameter);
-            Pick(w.cboCalibro, entry);
+            PickEntry(w.cboCalibro, entry);
             w.txtDiametro->setFocus();
             w.txtDiametro->end(false);
             QTest::keyClicks(w.txtDiametro, QStringLiteral("1"));
@@ -534,7 +520,7 @@ private slots:
         Open([&](const SizingUi& w) {
             // AWG 26: 0.127 mm x 92^(10/39) = 0.40487 mm.
             QCOMPARE(w.cboCalibro->itemText(17), QStringLiteral("AWG 26 (0.405 mm)"));
-            Pick(w.cboCalibro, QStringLiteral("SWG 26 (0.457 mm)"));
+            PickEntry(w.cboCalibro, QStringLiteral("SWG 26 (0.457 mm)"));
             QCOMPARE(w.txtDiametro->text(), QStringLiteral("0.457"));
             // The widest entry is whole in the closed box.
             QVERIFY2(w.cboCalibro->sizeHint().width() <= w.cboCalibro->width(),
@@ -546,7 +532,7 @@ private slots:
     {
         Start();
         Open([&](const SizingUi& w) {
-            Pick(w.cboCalibro, QStringLiteral("AWG 20 (0,812 mm)"));
+            PickEntry(w.cboCalibro, QStringLiteral("AWG 20 (0,812 mm)"));
             w.cboCalibro->showPopup();
             QAbstractItemView* view = w.cboCalibro->view();
             QTRY_VERIFY(view->isVisible());
@@ -574,17 +560,17 @@ private slots:
         Start();
         QStringList shown;
         Open([&](const SizingUi& w) {
-            Pick(w.cboLega, QStringLiteral("NiCr 60/15"));
-            Pick(w.cboCalibro, QStringLiteral("AWG 24 (0,511 mm)"));
-            Type(w.txtLunghezza, QStringLiteral("80"));
-            Type(w.txtTempFilo, QStringLiteral("350,5"));
-            Type(w.txtTempAmb, QStringLiteral("25"));
+            PickEntry(w.cboLega, QStringLiteral("NiCr 60/15"));
+            PickEntry(w.cboCalibro, QStringLiteral("AWG 24 (0,511 mm)"));
+            TypeOver(w.txtLunghezza, QStringLiteral("80"));
+            TypeOver(w.txtTempFilo, QStringLiteral("350,5"));
+            TypeOver(w.txtTempAmb, QStringLiteral("25"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
             shown = Results(w);
             QVERIFY(!shown.front().isEmpty());
             // What follows is no calculation: typed and not worked out, or refused.
-            Type(w.txtLunghezza, QStringLiteral("95"));
-            Type(w.txtTempFilo, QStringLiteral("2000"));
+            TypeOver(w.txtLunghezza, QStringLiteral("95"));
+            TypeOver(w.txtTempFilo, QStringLiteral("2000"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
             QCOMPARE(f_->fake.msgBoxes.size(), std::size_t(1));
             QTest::mouseClick(w.cmdExit, Qt::LeftButton);
@@ -617,10 +603,10 @@ private slots:
     {
         Start();
         Open([&](const SizingUi& w) {
-            Type(w.txtDiametro, QStringLiteral("0.5")); // a full stop enters the comma
+            TypeOver(w.txtDiametro, QStringLiteral("0.5")); // a full stop enters the comma
             QCOMPARE(w.txtDiametro->text(), QStringLiteral("0,5"));
-            Type(w.txtLunghezza, QStringLiteral("60"));
-            Type(w.txtTempFilo, QStringLiteral("350"));
+            TypeOver(w.txtLunghezza, QStringLiteral("60"));
+            TypeOver(w.txtTempFilo, QStringLiteral("350"));
             QTest::keyClick(w.txtTempFilo, Qt::Key_Return);
             const QString first = w.txtCorrente->text();
             QVERIFY(!first.isEmpty());
@@ -629,7 +615,7 @@ private slots:
             QVERIFY(w.window->isVisible());
 
             // With the focus on Exit, Enter still calculates and does not close.
-            Type(w.txtTempFilo, QStringLiteral("450"));
+            TypeOver(w.txtTempFilo, QStringLiteral("450"));
             w.cmdExit->setFocus(Qt::TabFocusReason);
             QTest::keyClick(w.cmdExit, Qt::Key_Enter);
             QVERIFY(w.window->isVisible());
@@ -638,7 +624,7 @@ private slots:
             QCOMPARE(w.txtCorrente->text(), Expected(r.current, 2));
 
             // From a drop-down list as well.
-            Pick(w.cboLega, QStringLiteral("NiCr 60/15"));
+            PickEntry(w.cboLega, QStringLiteral("NiCr 60/15"));
             QTest::keyClick(w.cboLega, Qt::Key_Return);
             QCOMPARE(w.txtCorrente->text(), Expected(SizeWire({1, 0.5, 60, 450, 20}).current, 2));
             QVERIFY(f_->fake.msgBoxes.empty());
@@ -717,14 +703,14 @@ private slots:
         Start();
         Open([&](const SizingUi& w) {
             // A good calculation first, so that there is something to keep.
-            Type(w.txtDiametro, QStringLiteral("0,3"));
-            Type(w.txtLunghezza, QStringLiteral("70"));
-            Type(w.txtTempFilo, QStringLiteral("280"));
+            TypeOver(w.txtDiametro, QStringLiteral("0,3"));
+            TypeOver(w.txtLunghezza, QStringLiteral("70"));
+            TypeOver(w.txtTempFilo, QStringLiteral("280"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
             const QStringList before = Results(w);
             QVERIFY(!before.front().isEmpty());
 
-            Pick(w.cboLega, alloy);
+            PickEntry(w.cboLega, alloy);
             w.txtDiametro->setText(diameter);
             w.txtLunghezza->setText(length);
             w.txtTempFilo->setText(wire);
@@ -746,8 +732,8 @@ private slots:
         Open([&](const SizingUi& w) {
             // Pasted, not typed: the key filter lets no letter E through.
             w.txtDiametro->setText(QStringLiteral("1E-200"));
-            Type(w.txtLunghezza, QStringLiteral("80"));
-            Type(w.txtTempFilo, QStringLiteral("300"));
+            TypeOver(w.txtLunghezza, QStringLiteral("80"));
+            TypeOver(w.txtTempFilo, QStringLiteral("300"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
             QCOMPARE(f_->fake.msgBoxes.size(), std::size_t(1));
             QCOMPARE(f_->fake.msgBoxes[0].style, kMsgWarning);
@@ -767,10 +753,10 @@ private slots:
     {
         Start();
         Open([&](const SizingUi& w) {
-            Pick(w.cboLega, QStringLiteral("FeCrAl"));
-            Type(w.txtDiametro, QStringLiteral("0,5"));
-            Type(w.txtLunghezza, QStringLiteral("250"));
-            Type(w.txtTempFilo, QStringLiteral("450"));
+            PickEntry(w.cboLega, QStringLiteral("FeCrAl"));
+            TypeOver(w.txtDiametro, QStringLiteral("0,5"));
+            TypeOver(w.txtLunghezza, QStringLiteral("250"));
+            TypeOver(w.txtTempFilo, QStringLiteral("450"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
             // 2.9862 A through 18.780 ohm: 56.08 V. Too long for any secondary, and not to be
             // touched.
@@ -783,14 +769,14 @@ private slots:
             QVERIFY(w.window->Layout().ClippedControls(w.window->LayoutFactor()).empty());
             // At 100 cm, 22.43 V: 24 V is within a tenth and may be touched; 1.25 x 24 V x
             // 2.9862 A = 89.6 VA gives 120 VA. The warnings go.
-            Type(w.txtLunghezza, QStringLiteral("100"));
+            TypeOver(w.txtLunghezza, QStringLiteral("100"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
             QCOMPARE(w.txtTensione->text(), QStringLiteral("22,43"));
             QCOMPARE(w.txtTrasf->text(), QStringLiteral("24 V, 120 VA"));
             QVERIFY(w.lblAvviso->text().isEmpty());
             // At 130 cm, 29.16 V: 30 V is within a tenth but not to be touched; 1.25 x 30 V x
             // 2.9862 A = 112.0 VA gives 120 VA.
-            Type(w.txtLunghezza, QStringLiteral("130"));
+            TypeOver(w.txtLunghezza, QStringLiteral("130"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
             QCOMPARE(w.txtTensione->text(), QStringLiteral("29,16"));
             QCOMPARE(w.txtTrasf->text(), QStringLiteral("30 V, 120 VA"));
@@ -877,11 +863,11 @@ private slots:
     {
         Start();
         Open([&](const SizingUi& w) {
-            Pick(w.cboLega, QStringLiteral("Inox AISI 304"));
-            Type(w.txtDiametro, QStringLiteral("0,3"));
-            Type(w.txtLunghezza, QStringLiteral("50"));
-            Type(w.txtTempFilo, QStringLiteral("400"));
-            Type(w.txtTempAmb, QStringLiteral("25"));
+            PickEntry(w.cboLega, QStringLiteral("Inox AISI 304"));
+            TypeOver(w.txtDiametro, QStringLiteral("0,3"));
+            TypeOver(w.txtLunghezza, QStringLiteral("50"));
+            TypeOver(w.txtTempFilo, QStringLiteral("400"));
+            TypeOver(w.txtTempAmb, QStringLiteral("25"));
             QTest::mouseClick(w.cmdCalc, Qt::LeftButton);
             HeatingChart& chart = *w.picGrafico;
             // Worked out by hand in test_wiresizing: 1.68712 A in still air, 1.97936 A in

@@ -1,9 +1,9 @@
 // Pictures of every window for the documentation, taken as a user would see them: the
 // main window after a calculation, the wire-resistance window in both modes and with
 // its list open, the settings and About windows, and the wire-sizing window with a real
-// case (SWG 26 NiCr 80/20, 100 cm, 300 °C in a 20 °C room). Run it on a real display
-// (xvfb-run) with the folder to write to; QT_SCALE_FACTOR=2 gives the high-density
-// pictures.
+// case (SWG 26 NiCr 80/20, 100 cm, 300 °C in a 20 °C room), its supply and measurement
+// pages with that wire on a 24 V supply. Run it on a real display (xvfb-run) with the
+// folder to write to; QT_SCALE_FACTOR=2 gives the high-density pictures.
 //
 //   xvfb-run -a build/dev/bin/take_shots docs
 //
@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTest>
 
 #include "Controls.h"
@@ -175,6 +176,22 @@ int main(int argc, char** argv)
             ok = false;
         } else {
             ok &= Save(sizing.grab(), QStringLiteral("frmDimensionamento"));
+            // The same wire on a 24 V, 5 A direct supply, and a current measured on it.
+            auto* pages = Control<QTabWidget>(sizing, "tabPagine");
+            pages->setCurrentWidget(Control<QWidget>(sizing, "pagAlimentatore"));
+            TypeInto(sizing, "txtTensAlim", QStringLiteral("24"));
+            TypeInto(sizing, "txtCorrMaxAlim", QStringLiteral("5"));
+            pages->setCurrentWidget(Control<QWidget>(sizing, "pagMisura"));
+            TypeInto(sizing, "txtCorrMisurata", QStringLiteral("2,2"));
+            auto* calc = Control<QPushButton>(sizing, "cmdCalc");
+            calc->click();
+            calc->setFocus();
+            pages->setCurrentWidget(Control<QWidget>(sizing, "pagAlimentatore"));
+            QTest::qWait(100);
+            ok &= Save(sizing.grab(), QStringLiteral("frmDimensionamento-alimentatore"));
+            pages->setCurrentWidget(Control<QWidget>(sizing, "pagMisura"));
+            QTest::qWait(100);
+            ok &= Save(sizing.grab(), QStringLiteral("frmDimensionamento-misura"));
         }
         sizing.close();
     }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace sverzo {
@@ -115,6 +116,25 @@ Need OneLineNeed(const QWidget* box)
     return {0, fm.height() + 2 * frame};
 }
 
+// A text box that shows a given text (a result's word in place of a figure) needs it whole
+// inside its frame and the margin Qt keeps on either side of the text.
+Need TextBoxNeed(const QLineEdit* box, const QString& text)
+{
+    Need need = OneLineNeed(box);
+    if (text.isEmpty())
+        return need;
+    constexpr int kTextMargin = 2;
+    constexpr int kProbeWidth = 1000;
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = QRect(0, 0, kProbeWidth, need.height);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    need.width = QFontMetrics(box->font()).horizontalAdvance(text) + 2 * kTextMargin +
+                 (kProbeWidth - contents.width());
+    return need;
+}
+
 Need NeedOf(const QWidget* control, const QString& caption, int widthAtOne)
 {
     if (auto* label = qobject_cast<const QLabel*>(control))
@@ -125,7 +145,9 @@ Need NeedOf(const QWidget* control, const QString& caption, int widthAtOne)
         return CheckBoxNeed(box, caption);
     if (auto* frame = qobject_cast<const QGroupBox*>(control))
         return GroupBoxNeed(frame, caption);
-    if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control))
+    if (auto* box = qobject_cast<const QLineEdit*>(control))
+        return TextBoxNeed(box, caption);
+    if (qobject_cast<const QComboBox*>(control))
         return OneLineNeed(control);
     return {};
 }

@@ -5,6 +5,9 @@
 // whole layout, client area included, is scaled by one factor so that every caption
 // stays fully visible; single controls are never squeezed or stretched on their own.
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -26,6 +29,18 @@ struct LayoutRow {
     int width;
     int height;
 };
+
+// One table of two lists of rows: a window's own and those of a part that keeps its rows
+// beside its code.
+template <std::size_t N, std::size_t M>
+constexpr std::array<LayoutRow, N + M> JoinRows(const LayoutRow (&first)[N],
+                                                const LayoutRow (&second)[M])
+{
+    std::array<LayoutRow, N + M> rows{};
+    std::copy(first, first + N, rows.begin());
+    std::copy(second, second + M, rows.begin() + N);
+    return rows;
+}
 
 // A window's layout as drawn: the client area and every control, in twips.
 struct LayoutTable {
@@ -50,8 +65,8 @@ public:
     // client area when the layout is applied; nullptr leaves the sizing to the caller.
     TwipLayout(QWidget* root, QWidget* client, const LayoutTable& table);
 
-    // A caption the control shows in another state of the window; the factor makes room
-    // for it as well as for the caption on show.
+    // A caption the control shows in another state of the window (for a text box, a text
+    // it shows whole); the factor makes room for it as well as for the caption on show.
     void MakeRoomFor(const QWidget* control, const QString& caption);
 
     // The smallest factor (at least 1) at which every caption, the alternates included,

@@ -1,0 +1,652 @@
+// The wire-sizing window's supply and measurement pages, driven as a user drives them and
+// found as a screen reader finds them: every field by the name its label gives it. Figures
+// are checked against hand calculations and against the window's own main results read
+// back from the screen (the supply at the voltage shown must give the temperature back),
+// never against the library that made them.
+
+#include "LayoutCheck.h"
+#include "UserActions.h"
+#include "WindowFixture.h"
+#include "common/AppState.h"
+#include "common/NumberConv.h"
+#include "common/Platform.h"
+#include "common/widgets/HandOver.h"
+#include "common/widgets/TwipLayout.h"
+#include "sizing/SizingMemory.h"
+#include "sizing/SupplyPanel.h"
+#include "sizing/frmDimensionamento.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+using namespace sverzo;
+using sverzo::test::WindowFixture;
+
+namespace {
+
+constexpr int kMsgWarning = 48;
+const QString kBeyond = QStringLiteral("oltre il massimo della lega");
+const QString kNone = QStringLiteral("—");
+
+// Cold NiCr 80/20 of 0.5 mm: S = pi (0.5e-3)^2 / 4 = 1.963495e-7 m^2, 1.08e-6 / S ohm per
+// metre at 20 C, growing by 9e-5 per kelvin above.
+constexpr double kNiCrHalfMmPerMetre = 5.500394833255903;
+constexpr double kNiCrAlpha = 0.00009;
+
+class Receiver : public SupplyReceiver {
+public:
+    std::vector<std::pair<double, double>> used;
+    void UseSupply(double ohms, double watts) override { used.emplace_back(ohms, watts); }
+};
+
+// The window's field that a screen reader announces by this name.
+template <typename T> T* ByName(const QWidget& window, const QString& name)
+{
+    T* found = nullptr;
+    for (T* field : window.findChildren<T*>()) {
+        if (field->accessibleName() != name)
+            continue;
+        if (found != nullptr)
+            qFatal("two fields are named %s", qPrintable(name));
+        found = field;
+    }
+    if (found == nullptr)
+        qFatal("no field is named %s", qPrintable(name));
+    return found;
+}
+
+QLineEdit* Field(const QWidget& window, const QString& name)
+{
+    return ByName<QLineEdit>(window, name);
+}
+
+QPushButton* Button(const QWidget& window, const QString& caption)
+{
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->text() == caption)
+            return button;
+    qFatal("no button %s", qPrintable(caption));
+}
+
+QTabWidget* Pages(const QWidget& window)
+{
+    const QList<QTabWidget*> rows = window.findChildren<QTabWidget*>();
+    if (rows.size() != 1)
+        qFatal("the window has %d rows of pages", static_cast<int>(rows.size()));
+    return rows.front();
+}
+
+// Clicks the tab of the page with that caption.
+void OpenPage(const QWidget& window, const QString& caption)
+{
+    QTabWidget* pages = Pages(window);
+    for (int i = 0; i < pages->count(); ++i) {
+        if (pages->tabText(i) != caption)
+            continue;
+        QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {},
+                          pages->tabBar()->tabRect(i).center());
+        QCOMPARE(pages->currentIndex(), i);
+        return;
+    }
+    QFAIL(qPrintable(QStringLiteral("no page ") + caption));
+}
+
+// Replaces a field's text by typing, and checks that the field took every key.
+void Type(QLineEdit* field, const QString& text)
+{
+    test::TypeOver(field, text);
+    QCOMPARE(field->text(), text);
+}
+
+// A shown figure read back as the user reads it.
+double Number(const QLineEdit* field)
+{
+    return TextToDouble(field->text(), {QStringLiteral(","), QStringLiteral(".")});
+}
+
+QString Text(double value)
+{
+    return DoubleToText(value, QStringLiteral(","));
+}
+
+// The captions of the pages' fields, their units and whether the user types into them.
+struct Caption {
+    const char* name;
+    const char* unit;
+    bool input;
+};
+constexpr Caption kCaptions[] = {
+    {"Tensione alimentatore", "V", true},          {"Corrente max alimentatore", "A", true},
+    {"Temperatura raggiunta", "°C", false},        {"Corrente richiesta", "A", false},
+    {"Lunghezza per la temperatura", "cm", false}, {"Duty cycle PWM", "%", false},
+    {"Resistenza a freddo", "Ω", false},           {"Resistenza per metro", "Ω/m", false},
+    {"Allungamento a caldo", "mm", false},         {"Corrente misurata", "A", true},
+    {"Temperatura stimata", "°C", false},
+};
+
+} // namespace
+
+class TestSupplyPages : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<WindowFixture> f_;
+    Receiver receiver_;
+    SizingMemory memory_;
+    std::unique_ptr<frmDimensionamento> window_;
+
+    frmDimensionamento& Open(int places = 2)
+    {
+        f_->SetStartedState(QStringLiteral(","), places, false, QStringLiteral("."));
+        window_ = std::make_unique<frmDimensionamento>(receiver_, memory_, nullptr);
+        window_->show();
+        if (!QTest::qWaitForWindowExposed(window_.get()))
+            qFatal("the window did not show");
+        return *window_;
+    }
+
+    // Types the wire into the window's own fields and presses Calc.
+    void Case(const QString& alloy, const QString& diameter, const QString& length,
+              const QString& wire, const QString& ambient = QStringLiteral("20"))
+    {
+        auto* alloys = ByName<QComboBox>(*window_, QStringLiteral("Lega"));
+        alloys->setCurrentIndex(alloys->findText(alloy));
+        QCOMPARE(alloys->currentText(), alloy);
+        Type(Field(*window_, QStringLiteral("Diametro")), diameter);
+        Type(Field(*window_, QStringLiteral("Lunghezza")), length);
+        Type(Field(*window_, QStringLiteral("Temperatura filo")), wire);
+        Type(Field(*window_, QStringLiteral("Temperatura ambiente")), ambient);
+        Calc();
+    }
+
+    void Calc() { QTest::mouseClick(Button(*window_, QStringLiteral("Calc.")), Qt::LeftButton); }
+
+    QLineEdit* F(const char* name) const { return Field(*window_, QString::fromUtf8(name)); }
+
+    QString Warning() const
+    {
+        return window_->findChild<QLabel*>(QStringLiteral("lblAvvisoAlim"))->text();
+    }
+
+    QStringList Shown() const
+    {
+        QStringList all;
+        for (const Caption& c : kCaptions)
+            if (!c.input)
+                all << F(c.name)->text();
+        for (const char* main : {"Corrente", "Resistenza a caldo", "Tensione", "Potenza"})
+            all << F(main)->text();
+        return all << Warning();
+    }
+
+private slots:
+    void init()
+    {
+        f_ = std::make_unique<WindowFixture>(",");
+        receiver_.used.clear();
+        memory_ = SizingMemory{};
+    }
+
+    void cleanup()
+    {
+        window_.reset();
+        const QString unexpected = f_->Unexpected();
+        f_.reset();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
+    }
+
+    // ---- names -----------------------------------------------------------------------
+
+    void pagesAndFieldsAreNamedByTheirLabels()
+    {
+        const QWidget& w = Open();
+        QTabWidget* pages = Pages(w);
+        QCOMPARE(pages->count(), 3);
+        QCOMPARE(pages->tabText(1), QStringLiteral("Dall'alimentatore"));
+        QCOMPARE(pages->tabText(2), QStringLiteral("Dalla misura"));
+        for (const Caption& c : kCaptions) {
+            const QString name = QString::fromUtf8(c.name);
+            QLineEdit* field = Field(w, name);
+            QAccessibleInterface* access = QAccessible::queryAccessibleInterface(field);
+            QVERIFY(access);
+            QCOMPARE(access->text(QAccessible::Name), name);
+            QCOMPARE(field->accessibleDescription(), QString::fromUtf8(c.unit));
+            QCOMPARE(field->isReadOnly(), !c.input);
+            QVERIFY2(field->text().isEmpty(), c.name);
+            // The label the user reads is the one in front of the field.
+            QLabel* label = nullptr;
+            for (QLabel* l : w.findChildren<QLabel*>())
+                if (l->buddy() == field)
+                    label = l;
+            QVERIFY2(label != nullptr, c.name);
+            QCOMPARE(label->text(), name);
+            QCOMPARE(label->parentWidget(), field->parentWidget());
+        }
+        // The supply's kind beside its voltage, direct unless the user says otherwise.
+        auto* kind = ByName<QComboBox>(w, QStringLiteral("Tipo alimentatore"));
+        QCOMPARE(kind->parentWidget(), pages->widget(1));
+        QCOMPARE(kind->count(), 2);
+        QCOMPARE(kind->itemText(0), QStringLiteral("c.c."));
+        QCOMPARE(kind->itemText(1), QStringLiteral("c.a."));
+        QCOMPARE(kind->currentIndex(), 0);
+        QVERIFY(kind->accessibleDescription().contains(QStringLiteral("corrente alternata")));
+        // Which page holds what.
+        QCOMPARE(F("Tensione alimentatore")->parentWidget(), pages->widget(1));
+        QCOMPARE(F("Duty cycle PWM")->parentWidget(), pages->widget(1));
+        QCOMPARE(F("Resistenza a freddo")->parentWidget(), pages->widget(2));
+        QCOMPARE(F("Temperatura stimata")->parentWidget(), pages->widget(2));
+    }
+
+    // ---- the wire cold -----------------------------------------------------------------
+
+    void coldFiguresAsByHand_data()
+    {
+        QTest::addColumn<QString>("alloy");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("wire");
+        QTest::addColumn<QString>("ambient");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<QString>("cold");
+        QTest::addColumn<QString>("perMetre");
+        QTest::addColumn<QString>("elongation");
+        // R' = 1.08e-6 / 1.963495e-7 = 5.500395; a(300) = 14e-6 + 1e-6 * 50 / 250 = 14.2e-6,
+        // 1000 mm * 14.2e-6 * 280 = 3.976 mm.
+        QTest::newRow("NiCr 80/20, 0.5 mm, 100 cm, 300 C") << "NiCr 80/20"
+                                                           << "0,5"
+                                                           << "100"
+                                                           << "300"
+                                                           << "20" << 4 << "5,5004"
+                                                           << "5,5004"
+                                                           << "3,976";
+        // rho = 7.2e-7 (1 + 0.00094 * 5) = 7.23384e-7, S = 7.068583e-8: R' = 10.233790, R =
+        // 5.116895; a(400) = 17.8e-6 + 0.6e-6 * 85 / 223 = 18.0287e-6, Ta below the first
+        // point: 500 mm * (18.0287e-6 * 380 - 17.2e-6 * 5) = 3.382453 mm.
+        QTest::newRow("AISI 304, 0.3 mm, 50 cm, 25 -> 400 C") << "Inox AISI 304"
+                                                              << "0,3"
+                                                              << "50"
+                                                              << "400"
+                                                              << "25" << 3 << "5,117"
+                                                              << "10,234"
+                                                              << "3,382";
+        // Factor 1 + 4e-5 * (-30) = 0.9988, S = 5.026548e-7: R' = 2.881222, R = 4.321833;
+        // a(600) = 12.8e-6: 1500 mm * (12.8e-6 * 580 + 11e-6 * 30) = 11.631 mm.
+        QTest::newRow("FeCrAl, 0.8 mm, 150 cm, -10 -> 600 C") << "FeCrAl"
+                                                              << "0,8"
+                                                              << "150"
+                                                              << "600"
+                                                              << "-10" << 2 << "4,32"
+                                                              << "2,88"
+                                                              << "11,63";
+    }
+
+    void coldFiguresAsByHand()
+    {
+        QFETCH(QString, alloy);
+        QFETCH(QString, diameter);
+        QFETCH(QString, length);
+        QFETCH(QString, wire);
+        QFETCH(QString, ambient);
+        QFETCH(int, places);
+        QFETCH(QString, cold);
+        QFETCH(QString, perMetre);
+        QFETCH(QString, elongation);
+        Open(places);
+        Case(alloy, diameter, length, wire, ambient);
+        QVERIFY(f_->fake.msgBoxes.empty());
+        OpenPage(*window_, QStringLiteral("Dalla misura"));
+        QCOMPARE(F("Resistenza a freddo")->text(), cold);
+        QCOMPARE(F("Resistenza per metro")->text(), perMetre);
+        QCOMPARE(F("Allungamento a caldo")->text(), elongation);
+        // No supply, no measurement typed: nothing shown for them.
+        for (const char* empty :
+             {"Temperatura raggiunta", "Corrente richiesta", "Lunghezza per la temperatura",
+              "Duty cycle PWM", "Temperatura stimata"})
+            QVERIFY2(F(empty)->text().isEmpty(), empty);
+        QVERIFY(Warning().isEmpty());
+    }
+
+    // ---- both ways: the window's own voltage and current back into its pages -------------
+
+    void theVoltageAndCurrentShownGiveTheTemperatureBack()
+    {
+        Open(4);
+        Case(QStringLiteral("NiCr 80/20"), QStringLiteral("0,5"), QStringLiteral("100"),
+             QStringLiteral("300"));
+        const double volts = Number(F("Tensione"));
+        const double amps = Number(F("Corrente"));
+        // The shown voltage is within 5e-5 V of the true one, about 13.45 V: a supply
+        // 1e-4 V above it holds the wire within a hundredth of a kelvin of 300 C, full on
+        // to (13.45 / 13.4501)^2 = 99.9985 %, and draws the current shown.
+        OpenPage(*window_, QStringLiteral("Dall'alimentatore"));
+        Type(F("Tensione alimentatore"), Text(volts + 1e-4));
+        Calc();
+        QVERIFY(f_->fake.msgBoxes.empty());
+        QVERIFY(std::abs(Number(F("Temperatura raggiunta")) - 300) < 0.01);
+        QVERIFY(std::abs(Number(F("Corrente richiesta")) - amps) < 2e-4);
+        QVERIFY(std::abs(Number(F("Lunghezza per la temperatura")) - 100) < 0.002);
+        QVERIFY(Number(F("Duty cycle PWM")) > 99.99);
+        QVERIFY(Number(F("Duty cycle PWM")) <= 100);
+        QVERIFY(Warning().isEmpty());
+
+        // The current shown, measured: the wire is at 300 C (the temperature climbs about
+        // 190 K per ampere here, so 5e-5 A of rounding is 0.01 K).
+        OpenPage(*window_, QStringLiteral("Dalla misura"));
+        Type(F("Corrente misurata"), Text(amps));
+        Calc();
+        QVERIFY(std::abs(Number(F("Temperatura stimata")) - 300) < 0.02);
+    }
+
+    void twiceTheVoltageIsAQuarterOfTheTimeOnAndTwiceTheLength()
+    {
+        Open(4);
+        Case(QStringLiteral("NiCr 80/20"), QStringLiteral("0,5"), QStringLiteral("100"),
+             QStringLiteral("300"));
+        const double volts = Number(F("Tensione"));
+        OpenPage(*window_, QStringLiteral("Dall'alimentatore"));
+        Type(F("Tensione alimentatore"), Text(2 * volts));
+        Type(F("Corrente max alimentatore"), QStringLiteral("10"));
+        Calc();
+        // (V / 2V)^2 = 25 %, 100 cm * 2V / V = 200 cm, to the shown voltage's 4 places.
+        QVERIFY(std::abs(Number(F("Duty cycle PWM")) - 25) < 0.001);
+        QVERIFY(std::abs(Number(F("Lunghezza per la temperatura")) - 200) < 0.002);
+        // On the full voltage the wire runs far hotter, and draws 2V / R(T) with R(T) the
+        // hand formula's 5.500395 ohm * (1 + 9e-5 (T - 20)) at the temperature shown.
+        const double reached = Number(F("Temperatura raggiunta"));
+        QVERIFY(reached > 450 && reached < 1175);
+        const double hot = kNiCrHalfMmPerMetre * (1 + kNiCrAlpha * (reached - 20));
+        QVERIFY(std::abs(Number(F("Corrente richiesta")) - 2 * volts / hot) < 2e-4);
+        QVERIFY(Warning().isEmpty());
+    }
+
+    // ---- warnings --------------------------------------------------------------------------
+
+    void aSupplyThatFallsShortSaysSoAndHowLongAWireWouldReach()
+    {
+        Open(2);
+        Case(QStringLiteral("NiCr 80/20"), QStringLiteral("0,5"), QStringLiteral("100"),
+             QStringLiteral("300"));
+        const double volts = Number(F("Tensione")); // 13.45 V, from the model
+        OpenPage(*window_, QStringLiteral("Dall'alimentatore"));
+        Type(F("Tensione alimentatore"), QStringLiteral("12"));
+        Calc();
+        QCOMPARE(F("Duty cycle PWM")->text(), kNone);
+        // 100 cm * 12 / 13.45 = 89.2 cm, to the shown voltage's rounding (0.005 V: 0.04 cm).
+        QVERIFY(std::abs(Number(F("Lunghezza per la temperatura")) - 1200 / volts) < 0.05);
+        const double reached = Number(F("Temperatura raggiunta"));
+        QVERIFY(reached > 20 && reached < 300);
+        QCOMPARE(Warning(), QStringLiteral("L'alimentatore non porta questo filo alla temperatura "
+                                           "voluta: accorciarlo."));
+        QLabel* warning = window_->findChild<QLabel*>(QStringLiteral("lblAvvisoAlim"));
+        QVERIFY(!warning->visibleRegion().isEmpty());
+
+        // A limit below the current it draws: told as well, in the same place.
+        Type(F("Corrente max alimentatore"), QStringLiteral("1"));
+        Calc();
+        QVERIFY(Number(F("Corrente richiesta")) > 1);
+        QCOMPARE(Warning(), QStringLiteral("La corrente supera il massimo dell'alimentatore.\n"
+                                           "L'alimentatore non porta questo filo alla "
+                                           "temperatura voluta: accorciarlo."));
+        // A long enough limit and supply: no warning left.
+        Type(F("Tensione alimentatore"), QStringLiteral("24"));
+        Type(F("Corrente max alimentatore"), QStringLiteral("10"));
+        Calc();
+        QVERIFY(Warning().isEmpty());
+        QVERIFY(F("Duty cycle PWM")->text() != kNone);
+    }
+
+    void pastTheAlloysMaximumTheFieldsSaySoAndTheDutyStillStands()
+    {
+        Open(4);
+        Case(QStringLiteral("NiCr 80/20"), QStringLiteral("0,2"), QStringLiteral("10"),
+             QStringLiteral("300"));
+        const double volts = Number(F("Tensione"));
+        OpenPage(*window_, QStringLiteral("Dall'alimentatore"));
+        Type(F("Tensione alimentatore"), QStringLiteral("48"));
+        Type(F("Corrente max alimentatore"), QStringLiteral("0,1"));
+        Calc();
+        QVERIFY(f_->fake.msgBoxes.empty());
+        QCOMPARE(F("Temperatura raggiunta")->text(), kBeyond);
+        QCOMPARE(F("Corrente richiesta")->text(), kNone);
+        // (V / 48)^2 and 10 cm * 48 / V, with the voltage the window shows for the case (to
+        // 5e-5 V of some 2.5 V: 4e-3 % on the duty, 4e-3 cm on the length).
+        QVERIFY(std::abs(Number(F("Duty cycle PWM")) - 100 * (volts / 48) * (volts / 48)) < 1e-3);
+        QVERIFY(std::abs(Number(F("Lunghezza per la temperatura")) - 480 / volts) < 0.01);
+        QCOMPARE(Warning(), QStringLiteral("A piena tensione il filo supererebbe il massimo della "
+                                           "lega: regolarlo o allungarlo."));
+
+        OpenPage(*window_, QStringLiteral("Dalla misura"));
+        Type(F("Corrente misurata"), QStringLiteral("100"));
+        Calc();
+        QCOMPARE(F("Temperatura stimata")->text(), kBeyond);
+    }
+
+    void anAlternatingSupplyHasNoDutyCycleAndTheTouchLimitsAreTold()
+    {
+        Open(2);
+        Case(QStringLiteral("NiCr 80/20"), QStringLiteral("0,5"), QStringLiteral("100"),
+             QStringLiteral("300"));
+        OpenPage(*window_, QStringLiteral("Dall'alimentatore"));
+        auto* kind = ByName<QComboBox>(*window_, QStringLiteral("Tipo alimentatore"));
+        const QString touch = QStringLiteral("Il filo non deve potersi toccare sotto tensione");
+        Type(F("Tensione alimentatore"), QStringLiteral("24"));
+        test::PickEntry(kind, QStringLiteral("c.a."));
+        Calc();
+        // 24 V rms heats as 24 V direct, but a PWM cannot chop it.
+        QCOMPARE(F("Duty cycle PWM")->text(), kNone);
+        QVERIFY(Number(F("Temperatura raggiunta")) > 300);
+        QCOMPARE(Warning(), QStringLiteral("In corrente alternata si regola con un variac o un "
+                                           "dimmer; il PWM va sulla corrente continua "
+                                           "raddrizzata."));
+        // Past 25 V alternating the bare wire must not be touchable; 30 V direct is allowed,
+        // past 60 V it is not.
+        Type(F("Tensione alimentatore"), QStringLiteral("30"));
+        Calc();
+        QVERIFY(Warning().contains(touch));
+        test::PickEntry(kind, QStringLiteral("c.c."));
+        Calc();
+        QVERIFY(Warning().isEmpty());
+        QVERIFY(F("Duty cycle PWM")->text() != kNone);
+        Type(F("Tensione alimentatore"), QStringLiteral("61"));
+        Calc();
+        QVERIFY(Warning().contains(touch));
+        QVERIFY(F("Duty cycle PWM")->text() != kNone);
+        QVERIFY(f_->fake.msgBoxes.empty());
+    }
+
+    // ---- refused input -----------------------------------------------------------------------
+
+    void badInputIsToldAndChangesNothing_data()
+    {
+        QTest::addColumn<QString>("volts");
+        QTest::addColumn<QString>("maxAmps");
+        QTest::addColumn<QString>("measured");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a limit without a voltage")
+            << ""
+            << "5"
+            << ""
+            << "Attenzione, tensione alimentatore non inserita.";
+        QTest::newRow("a minus sign alone")
+            << "-"
+            << ""
+            << ""
+            << "Attenzione, la tensione dell'alimentatore non è un numero.";
+        QTest::newRow("zero volts")
+            << "0"
+            << "5"
+            << ""
+            << "Attenzione, la tensione dell'alimentatore deve essere maggiore di zero.";
+        QTest::newRow("negative volts")
+            << "-12"
+            << ""
+            << ""
+            << "Attenzione, la tensione dell'alimentatore deve essere maggiore di zero.";
+        QTest::newRow("too many volts")
+            << "1000,5"
+            << ""
+            << ""
+            << "Attenzione, la tensione dell'alimentatore deve essere al massimo 1000 V.";
+        QTest::newRow("a pasted letter") << "12"
+                                         << "5A"
+                                         << ""
+                                         << "Attenzione, la corrente max dell'alimentatore non "
+                                            "è un numero.";
+        QTest::newRow("zero amps") << "12"
+                                   << "0"
+                                   << ""
+                                   << "Attenzione, la corrente max dell'alimentatore deve "
+                                      "essere maggiore di zero.";
+        QTest::newRow("too many amps") << "12"
+                                       << "1500"
+                                       << ""
+                                       << "Attenzione, la corrente max dell'alimentatore deve "
+                                          "essere al massimo 1000 A.";
+        QTest::newRow("no measured number") << ""
+                                            << ""
+                                            << "2,,4"
+                                            << "Attenzione, la corrente misurata non è un numero.";
+        QTest::newRow("beyond a double") << ""
+                                         << ""
+                                         << "1E999"
+                                         << "Attenzione, la corrente misurata non è un numero.";
+        QTest::newRow("no measured current")
+            << ""
+            << ""
+            << "0"
+            << "Attenzione, la corrente misurata deve essere maggiore di zero.";
+        QTest::newRow("a negative measured current")
+            << "24"
+            << ""
+            << "-2"
+            << "Attenzione, la corrente misurata deve essere maggiore di zero.";
+    }
+
+    void badInputIsToldAndChangesNothing()
+    {
+        QFETCH(QString, volts);
+        QFETCH(QString, maxAmps);
+        QFETCH(QString, measured);
+        QFETCH(QString, message);
+        Open(2);
+        // A good calculation first, with every page filled, so that there is something to keep.
+        F("Tensione alimentatore")->setText(QStringLiteral("12"));
+        F("Corrente max alimentatore")->setText(QStringLiteral("5"));
+        F("Corrente misurata")->setText(QStringLiteral("2"));
+        Case(QStringLiteral("NiCr 80/20"), QStringLiteral("0,5"), QStringLiteral("100"),
+             QStringLiteral("300"));
+        const QStringList before = Shown();
+        for (const QString& figure : before.mid(0, 9))
+            QVERIFY(!figure.isEmpty());
+
+        // Pasted, as the key filter lets no letter through.
+        F("Tensione alimentatore")->setText(volts);
+        F("Corrente max alimentatore")->setText(maxAmps);
+        F("Corrente misurata")->setText(measured);
+        Type(F("Lunghezza"), QStringLiteral("90"));
+        Calc();
+        QCOMPARE(f_->fake.msgBoxes.size(), std::size_t(1));
+        QCOMPARE(f_->fake.msgBoxes[0].prompt, message);
+        QCOMPARE(f_->fake.msgBoxes[0].style, kMsgWarning);
+        QCOMPARE(Shown(), before);
+    }
+
+    void theWindowsFieldsAreCheckedBeforeThePages()
+    {
+        Open(2);
+        F("Tensione alimentatore")->setText(QStringLiteral("0"));
+        Case(QStringLiteral("NiCr 80/20"), QStringLiteral("0,5"), QStringLiteral("0"),
+             QStringLiteral("300"));
+        QCOMPARE(f_->fake.msgBoxes.size(), std::size_t(1));
+        QCOMPARE(f_->fake.msgBoxes[0].prompt,
+                 QStringLiteral("Attenzione, la lunghezza deve essere maggiore di zero."));
+    }
+
+    // ---- "Usa" and the last case -------------------------------------------------------------
+
+    void usaStillHandsOverTheMainCalculation()
+    {
+        Open(2);
+        F("Tensione alimentatore")->setText(QStringLiteral("24"));
+        F("Corrente misurata")->setText(QStringLiteral("3"));
+        Case(QStringLiteral("NiCr 80/20"), QStringLiteral("0,5"), QStringLiteral("100"),
+             QStringLiteral("300"));
+        QVERIFY(!F("Duty cycle PWM")->text().isEmpty());
+        QTest::mouseClick(Button(*window_, QStringLiteral("Usa")), Qt::LeftButton);
+        // The main calculation's hot resistance and power, as shown to two places (the
+        // window hands them over unrounded), not a figure of the supply.
+        QCOMPARE(receiver_.used.size(), std::size_t(1));
+        QCOMPARE(Text(RoundHalfEven(receiver_.used[0].first, 2)), F("Resistenza a caldo")->text());
+        QCOMPARE(Text(RoundHalfEven(receiver_.used[0].second, 2)), F("Potenza")->text());
+        // By hand: 5.500395 ohm * (1 + 9e-5 * 280) = 5.639005 ohm hot.
+        QVERIFY(std::abs(receiver_.used[0].first - kNiCrHalfMmPerMetre * (1 + kNiCrAlpha * 280)) <
+                1e-6);
+        QVERIFY(!window_->isVisible());
+    }
+
+    void theLastCaseComesBackWithItsPages()
+    {
+        Open(2);
+        F("Tensione alimentatore")->setText(QStringLiteral("12"));
+        F("Corrente max alimentatore")->setText(QStringLiteral("2"));
+        F("Corrente misurata")->setText(QStringLiteral("2,2"));
+        ByName<QComboBox>(*window_, QStringLiteral("Tipo alimentatore"))->setCurrentIndex(1);
+        Case(QStringLiteral("FeCrAl"), QStringLiteral("0,4"), QStringLiteral("60"),
+             QStringLiteral("350"));
+        const QStringList shown = Shown();
+        // Typed afterwards and never worked out: not kept.
+        F("Tensione alimentatore")->setText(QStringLiteral("19"));
+        window_->close();
+        Open(2);
+        QCOMPARE(F("Tensione alimentatore")->text(), QStringLiteral("12"));
+        QCOMPARE(F("Corrente max alimentatore")->text(), QStringLiteral("2"));
+        QCOMPARE(F("Corrente misurata")->text(), QStringLiteral("2,2"));
+        QCOMPARE(ByName<QComboBox>(*window_, QStringLiteral("Tipo alimentatore"))->currentText(),
+                 QStringLiteral("c.a."));
+        QCOMPARE(Shown(), shown);
+    }
+
+    // ---- layout --------------------------------------------------------------------------------
+
+    void theLongestTextsFitTheirPlaces_data() { test::AddFontRows(); }
+
+    void theLongestTextsFitTheirPlaces()
+    {
+        QFETCH(bool, wideFont);
+        const test::WideFontScope font(wideFont);
+        Open(2);
+        QLabel* warning = window_->findChild<QLabel*>(QStringLiteral("lblAvvisoAlim"));
+        for (const char* name : {"Temperatura raggiunta", "Temperatura stimata"})
+            F(name)->setText(kBeyond);
+        for (const char* name : {"Corrente richiesta", "Duty cycle PWM"})
+            F(name)->setText(kNone);
+        // The largest figures a field can hold: 1000 V on a wire that needs next to nothing.
+        F("Lunghezza per la temperatura")->setText(QStringLiteral("123456789,01"));
+        QTabWidget* pages = Pages(*window_);
+        for (const SupplyPanel::LaterText& later : SupplyPanel::LaterTexts()) {
+            if (QString::fromLatin1(later.control) != warning->objectName())
+                continue;
+            warning->setText(later.text);
+            for (int page = 1; page < pages->count(); ++page) {
+                pages->setCurrentIndex(page);
+                SVERZO_VERIFY_LAYOUT(*pages->currentWidget());
+            }
+        }
+        SVERZO_VERIFY_LAYOUT(*window_);
+    }
+};
+
+QTEST_MAIN(TestSupplyPages)
+#include "test_supply_pages.moc"
