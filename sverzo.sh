@@ -48,9 +48,11 @@ build() {
 windows_build() {
     SVERZO_WINDOWS_PREFIX=$(scripts/windows-deps.sh | tail -n 1)
     export SVERZO_WINDOWS_PREFIX
-    # The prefix is part of the configuration: configure again when it changed.
+    # A Qt built with other options is another prefix: the build folder starts afresh, since
+    # CMake keeps the Qt it found first.
     if [ ! -f build/windows/CMakeCache.txt ] ||
         ! grep -qxF "SVERZO_WINDOWS_PREFIX:UNINITIALIZED=$SVERZO_WINDOWS_PREFIX" build/windows/CMakeCache.txt; then
+        rm -rf build/windows
         cmake --preset windows >/dev/null
     fi
     cmake --build --preset windows
