@@ -45,8 +45,8 @@ qt_options=(
     -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF
     -DFEATURE_textmarkdownwriter=OFF -DFEATURE_movie=OFF -DFEATURE_systemtrayicon=OFF
     -DFEATURE_sessionmanager=OFF -DFEATURE_mimetype=OFF -DFEATURE_direct2d=OFF
-    -DFEATURE_style_stylesheet=OFF -DFEATURE_filesystemmodel=OFF -DFEATURE_treeview=OFF
-    -DFEATURE_tableview=OFF -DFEATURE_gestures=OFF -DFEATURE_scroller=OFF
+    -DFEATURE_style_stylesheet=OFF -DFEATURE_filesystemmodel=OFF
+    -DFEATURE_gestures=OFF -DFEATURE_scroller=OFF
     # Qt's own copies of its third-party libraries, never the build machine's.
     -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
