@@ -20,6 +20,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -55,29 +56,44 @@ std::string_view View(QByteArrayView bytes)
 }
 
 // Applies a window's changes to the list as the file holds it: every entry of a deleted
-// name goes, then each added row whose name the list does not hold is appended.
+// name goes, then each added row whose name the list does not hold is appended. Only the
+// changed names are looked up: a set of every name the list holds would cost a hash node
+// per entry, which at a long list takes more time than the rest of the save.
 void ApplyChanges(XmlNode& list, const ListChanges& changes)
 {
     for (const MaterialRow& row : changes.added)
         if (row.resistivity.isEmpty())
             throw Failure(QStringLiteral("il materiale '%1' non ha la resistività").arg(row.name));
-    std::vector<QByteArray> deletedUtf8; // what the views of `deleted` point into
+    std::vector<QByteArray> addedUtf8; // one per added row, in order
+    addedUtf8.reserve(changes.added.size());
+    std::vector<QByteArray> deletedUtf8; // what the views below point into
     deletedUtf8.reserve(changes.deleted.size());
-    std::unordered_set<std::string_view> deleted;
+    // Whether a changed name is deleted (true) or only added and held by the list (false).
+    std::unordered_map<std::string_view, bool> changed;
     for (const QString& name : changes.deleted)
-        deleted.insert(View(deletedUtf8.emplace_back(name.toUtf8())));
-    std::unordered_set<std::string_view> held;
-    for (const XmlNode& entry : list.childElements()) {
-        const std::string_view name = View(entry.nodeNameUtf8());
-        if (deleted.count(name))
-            list.removeChild(entry);
-        else
-            held.insert(name);
-    }
+        changed[View(deletedUtf8.emplace_back(name.toUtf8()))] = true;
     for (const MaterialRow& row : changes.added)
-        if (!held.count(View(row.name.toUtf8())))
-            list.appendElement(row.name).setText(row.resistivity);
-    if (list.childElements().empty())
+        changed.try_emplace(View(addedUtf8.emplace_back(row.name.toUtf8())), false);
+    std::unordered_set<std::string_view> held; // added names that the list holds
+    size_t kept = 0;
+    for (const XmlNode& entry : list.childElements()) {
+        if (!changed.empty()) {
+            const auto found = changed.find(View(entry.nodeNameUtf8()));
+            if (found != changed.end() && found->second) {
+                list.removeChild(entry);
+                continue;
+            }
+            if (found != changed.end())
+                held.insert(found->first);
+        }
+        ++kept;
+    }
+    for (size_t i = 0; i < changes.added.size(); ++i)
+        if (!held.count(View(addedUtf8[i]))) {
+            list.appendElement(changes.added[i].name).setText(changes.added[i].resistivity);
+            ++kept;
+        }
+    if (kept == 0)
         throw Failure(QStringLiteral("l'elenco dei materiali resterebbe senza righe"));
 }
 
