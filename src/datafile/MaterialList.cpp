@@ -176,8 +176,13 @@ qint64 NowNs()
         .count();
 }
 
-// The read itself, of the file's bytes, into the table's rows in place.
-bool ReadList(QByteArray bytes, const QString& path, MaterialTable& table)
+// The read itself, of the file's bytes, into the table's rows in place. Row by row, while
+// the row is at hand, the row of `previous` at the same place (the last read, which may
+// share its texts) is dropped first, so that the texts are the table's own again and are
+// refilled in place, and the row filled is copied to `keep` when there is one: two passes
+// over a long table after the read would each cost as much again as the rows' filling.
+bool ReadList(QByteArray bytes, const QString& path, MaterialTable& table, MaterialTable& previous,
+              MaterialTable* keep)
 {
     bool reached = false; // a list element was found
     try {
@@ -194,16 +199,23 @@ bool ReadList(QByteArray bytes, const QString& path, MaterialTable& table)
         // was read, or emptied when the read fails.
         size_t rows = 0;
         const qsizetype lines = lists.back().forEachInnerLine([&](const XmlNode::InnerLine& line) {
+            if (rows < previous.size())
+                previous[rows] = MaterialRow();
             if (rows == table.size())
                 table.emplace_back();
             MaterialRow& row = table[rows++];
-            if (!line.plain)
-                return CutEntryLine(QString::fromUtf8(line.line), row);
-            row.name.resize(0);
-            AppendUtf8(row.name, line.name, line.ascii);
-            row.resistivity.resize(0);
-            AppendUtf8(row.resistivity, line.text, line.ascii);
-            row.resistivity = ConvDecimal(row.resistivity);
+            if (!line.plain) {
+                if (!CutEntryLine(QString::fromUtf8(line.line), row))
+                    return false;
+            } else {
+                row.name.resize(0);
+                AppendUtf8(row.name, line.name, line.ascii);
+                row.resistivity.resize(0);
+                AppendUtf8(row.resistivity, line.text, line.ascii);
+                row.resistivity = ConvDecimal(row.resistivity);
+            }
+            if (keep)
+                keep->push_back(row);
             return true;
         });
         if (lines < 3) {
@@ -234,7 +246,8 @@ bool GetArrayNode(const QString& folder, const QString& fileName, const QString&
         return true;
     }
     ++gStats.misses;
-    // Dropped first, so that the table's texts are its own again and are refilled in place.
+    // Dropped row by row as the read refills the table.
+    MaterialTable previous = std::move(gCache.rows);
     gCache = ListCache();
 
     FileStamp stamp;
@@ -244,10 +257,15 @@ bool GetArrayNode(const QString& folder, const QString& fileName, const QString&
     } catch (...) {
         return false; // no document, no list element: the table keeps what it held
     }
-    if (!ReadList(std::move(bytes), path, table))
+    const bool settled = StampSettled(stamp, now);
+    MaterialTable rows;
+    if (settled)
+        rows.reserve(std::max(table.size(), previous.size()));
+    if (!ReadList(std::move(bytes), path, table, previous, settled ? &rows : nullptr))
         return false;
-    if (StampSettled(stamp, now))
-        gCache = {fullPath, path, App().DecimalSeparator, MaxDataFileSize(), stamp, table, true};
+    if (settled)
+        gCache = {fullPath,        path, App().DecimalSeparator, MaxDataFileSize(), stamp,
+                  std::move(rows), true};
     return true;
 }
 
