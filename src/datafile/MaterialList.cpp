@@ -20,6 +20,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -55,29 +56,44 @@ std::string_view View(QByteArrayView bytes)
 }
 
 // Applies a window's changes to the list as the file holds it: every entry of a deleted
-// name goes, then each added row whose name the list does not hold is appended.
+// name goes, then each added row whose name the list does not hold is appended. Only the
+// changed names are looked up: a set of every name the list holds would cost a hash node
+// per entry, which at a long list takes more time than the rest of the save.
 void ApplyChanges(XmlNode& list, const ListChanges& changes)
 {
     for (const MaterialRow& row : changes.added)
         if (row.resistivity.isEmpty())
             throw Failure(QStringLiteral("il materiale '%1' non ha la resistività").arg(row.name));
-    std::vector<QByteArray> deletedUtf8; // what the views of `deleted` point into
+    std::vector<QByteArray> addedUtf8; // one per added row, in order
+    addedUtf8.reserve(changes.added.size());
+    std::vector<QByteArray> deletedUtf8; // what the views below point into
     deletedUtf8.reserve(changes.deleted.size());
-    std::unordered_set<std::string_view> deleted;
+    // Whether a changed name is deleted (true) or only added and held by the list (false).
+    std::unordered_map<std::string_view, bool> changed;
     for (const QString& name : changes.deleted)
-        deleted.insert(View(deletedUtf8.emplace_back(name.toUtf8())));
-    std::unordered_set<std::string_view> held;
-    for (const XmlNode& entry : list.childElements()) {
-        const std::string_view name = View(entry.nodeNameUtf8());
-        if (deleted.count(name))
-            list.removeChild(entry);
-        else
-            held.insert(name);
-    }
+        changed[View(deletedUtf8.emplace_back(name.toUtf8()))] = true;
     for (const MaterialRow& row : changes.added)
-        if (!held.count(View(row.name.toUtf8())))
-            list.appendElement(row.name).setText(row.resistivity);
-    if (list.childElements().empty())
+        changed.try_emplace(View(addedUtf8.emplace_back(row.name.toUtf8())), false);
+    std::unordered_set<std::string_view> held; // added names that the list holds
+    size_t kept = 0;
+    for (const XmlNode& entry : list.childElements()) {
+        if (!changed.empty()) {
+            const auto found = changed.find(View(entry.nodeNameUtf8()));
+            if (found != changed.end() && found->second) {
+                list.removeChild(entry);
+                continue;
+            }
+            if (found != changed.end())
+                held.insert(found->first);
+        }
+        ++kept;
+    }
+    for (size_t i = 0; i < changes.added.size(); ++i)
+        if (!held.count(View(addedUtf8[i]))) {
+            list.appendElement(changes.added[i].name).setText(changes.added[i].resistivity);
+            ++kept;
+        }
+    if (kept == 0)
         throw Failure(QStringLiteral("l'elenco dei materiali resterebbe senza righe"));
 }
 
@@ -160,8 +176,13 @@ qint64 NowNs()
         .count();
 }
 
-// The read itself, of the file's bytes, into the table's rows in place.
-bool ReadList(QByteArray bytes, const QString& path, MaterialTable& table)
+// The read itself, of the file's bytes, into the table's rows in place. Row by row, while
+// the row is at hand, the row of `previous` at the same place (the last read, which may
+// share its texts) is dropped first, so that the texts are the table's own again and are
+// refilled in place, and the row filled is copied to `keep` when there is one: two passes
+// over a long table after the read would each cost as much again as the rows' filling.
+bool ReadList(QByteArray bytes, const QString& path, MaterialTable& table, MaterialTable& previous,
+              MaterialTable* keep)
 {
     bool reached = false; // a list element was found
     try {
@@ -178,16 +199,23 @@ bool ReadList(QByteArray bytes, const QString& path, MaterialTable& table)
         // was read, or emptied when the read fails.
         size_t rows = 0;
         const qsizetype lines = lists.back().forEachInnerLine([&](const XmlNode::InnerLine& line) {
+            if (rows < previous.size())
+                previous[rows] = MaterialRow();
             if (rows == table.size())
                 table.emplace_back();
             MaterialRow& row = table[rows++];
-            if (!line.plain)
-                return CutEntryLine(QString::fromUtf8(line.line), row);
-            row.name.resize(0);
-            AppendUtf8(row.name, line.name, line.ascii);
-            row.resistivity.resize(0);
-            AppendUtf8(row.resistivity, line.text, line.ascii);
-            row.resistivity = ConvDecimal(row.resistivity);
+            if (!line.plain) {
+                if (!CutEntryLine(QString::fromUtf8(line.line), row))
+                    return false;
+            } else {
+                row.name.resize(0);
+                AppendUtf8(row.name, line.name, line.ascii);
+                row.resistivity.resize(0);
+                AppendUtf8(row.resistivity, line.text, line.ascii);
+                row.resistivity = ConvDecimal(row.resistivity);
+            }
+            if (keep)
+                keep->push_back(row);
             return true;
         });
         if (lines < 3) {
@@ -218,7 +246,8 @@ bool GetArrayNode(const QString& folder, const QString& fileName, const QString&
         return true;
     }
     ++gStats.misses;
-    // Dropped first, so that the table's texts are its own again and are refilled in place.
+    // Dropped row by row as the read refills the table.
+    MaterialTable previous = std::move(gCache.rows);
     gCache = ListCache();
 
     FileStamp stamp;
@@ -228,10 +257,15 @@ bool GetArrayNode(const QString& folder, const QString& fileName, const QString&
     } catch (...) {
         return false; // no document, no list element: the table keeps what it held
     }
-    if (!ReadList(std::move(bytes), path, table))
+    const bool settled = StampSettled(stamp, now);
+    MaterialTable rows;
+    if (settled)
+        rows.reserve(std::max(table.size(), previous.size()));
+    if (!ReadList(std::move(bytes), path, table, previous, settled ? &rows : nullptr))
         return false;
-    if (StampSettled(stamp, now))
-        gCache = {fullPath, path, App().DecimalSeparator, MaxDataFileSize(), stamp, table, true};
+    if (settled)
+        gCache = {fullPath,        path, App().DecimalSeparator, MaxDataFileSize(), stamp,
+                  std::move(rows), true};
     return true;
 }
 
