@@ -8,7 +8,7 @@
 #   bench/wine_startup.sh [ROUNDS] [BIN_FOLDER]
 #
 # ROUNDS defaults to 9; BIN_FOLDER to build/windows/bin (sverzo.exe, bare_window.exe and
-# Prog_Data.default.xml). Prints every round and then the ratios sverzo ÷ bare, round by
+# Prog_Data.default.xml); FIRST_START=1 times the first start of a fresh folder. Prints every round and then the ratios sverzo ÷ bare, round by
 # round, as min / median / max.
 set -euo pipefail
 
@@ -55,13 +55,16 @@ now() { date +%s.%N; }
 # Starts one program in a fresh folder of its own and prints the seconds until its window
 # is visible.
 start_once() {
-    local exe=$1 folder
+    local exe=$1 argument=${2:-} folder
     folder=$(mktemp -d "$work/run.XXXXXX")
     cp "$bin/$exe" "$folder/"
     cp "$bin/Prog_Data.default.xml" "$folder/"
+    # Every start but the first finds its data file in place; FIRST_START=1 measures the
+    # first, which copies the shipped file durably.
+    [ "${FIRST_START:-0}" = 1 ] || cp "$bin/Prog_Data.default.xml" "$folder/Prog_Data.xml"
     local start end pid
     start=$(now)
-    (cd "$folder" && exec "$wine" "$folder/$exe") > /dev/null 2>&1 &
+    (cd "$folder" && exec "$wine" "$folder/$exe" $argument) > /dev/null 2>&1 &
     pid=$!
     local found=""
     for _ in $(seq 3000); do # 30 s at most
@@ -93,11 +96,13 @@ for round in $(seq "$rounds"); do
     if [ $((round % 2)) -eq 1 ]; then
         s=$(start_once sverzo.exe)
         b=$(start_once bare_window.exe)
+        t=$(start_once bare_window.exe text)
     else
+        t=$(start_once bare_window.exe text)
         b=$(start_once bare_window.exe)
         s=$(start_once sverzo.exe)
     fi
-    printf '%d %.3f %.3f\n' "$round" "$s" "$b" | tee -a "$results"
+    printf '%d %.3f %.3f %.3f\n' "$round" "$s" "$b" "$t" | tee -a "$results"
 done
 
 python3 - "$results" << 'EOF'
@@ -105,10 +110,14 @@ import statistics, sys
 rows = [line.split() for line in open(sys.argv[1])]
 s = [float(r[1]) for r in rows]
 b = [float(r[2]) for r in rows]
+t = [float(r[3]) for r in rows]
 ratios = [x / y for x, y in zip(s, b)]
+with_text = [x / y for x, y in zip(s, t)]
 spread = lambda v: f"{min(v):.2f} / {statistics.median(v):.2f} / {max(v):.2f}"
 print(f"rounds: {len(rows)}")
 print(f"sverzo.exe seconds min / median / max: {spread(s)}")
 print(f"bare_window.exe seconds min / median / max: {spread(b)}")
+print(f"bare_window.exe text seconds min / median / max: {spread(t)}")
 print(f"ratio sverzo / bare, round by round, min / median / max: {spread(ratios)}")
+print(f"ratio sverzo / bare with one label, round by round, min / median / max: {spread(with_text)}")
 EOF
