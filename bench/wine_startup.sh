@@ -15,20 +15,13 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 rounds=${1:-9}
 bin=$(cd "${2:-$here/build/windows/bin}" && pwd)
-wine=${WINE:-$(command -v wine64 || echo /usr/lib/wine/wine64)}
-wineserver=${WINESERVER:-$(command -v wineserver || echo /usr/lib/wine/wineserver)}
-for tool in xdotool Xvfb "$wine" "$wineserver"; do
+# shellcheck source=../cmake/wine-common.sh
+. "$here/cmake/wine-common.sh"
+wineserver=$server
+for tool in xdotool xwininfo Xvfb "$wine" "$wineserver"; do
     command -v "$tool" > /dev/null || { echo "missing: $tool" >&2; exit 1; }
 done
-
-# A display of our own: the first number with no X socket.
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1366x768x24 -nolisten tcp > /dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display"
+start_xvfb || { echo "Xvfb did not start" >&2; exit 1; }
 
 WINEPREFIX=$(mktemp -d)
 work=$(mktemp -d)
@@ -42,10 +35,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for _ in $(seq 100); do
-    xdotool getdisplaygeometry > /dev/null 2>&1 && break
-    sleep 0.05
-done
 # One wine server for the whole run, so that no start pays for starting it.
 "$wineserver" -p
 "$wine" wineboot --init > /dev/null 2>&1

@@ -4,13 +4,11 @@
 # display. The program's exit status is this script's.
 set -u
 
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+. "$(dirname "$0")/wine-common.sh"
 if [ ! -x "$wine" ]; then
     echo "wine-run.sh: wine64 is not installed (apt-get install wine64)" >&2
     exit 127
 fi
-server=$(dirname "$wine")/wineserver
-[ -x "$server" ] || server=wineserver
 
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/sverzo-wine.XXXXXX") || exit 1
 cleanup() {

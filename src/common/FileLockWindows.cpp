@@ -40,8 +40,8 @@ struct FileLock::Impl {
 };
 
 // An open data file cannot be replaced on Windows, so a lock file of its own, kept for good
-// (removing it would race another process), takes the lock; without one the data file
-// itself does, which then can only be rewritten in place.
+// (removing it would race another process), takes the lock; only where the user has no
+// folder for it does the data file itself, shared so that it may still be replaced.
 FileLock::FileLock(const QString& path) : d_(std::make_unique<Impl>())
 {
     HANDLE handle = INVALID_HANDLE_VALUE;

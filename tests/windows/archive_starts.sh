@@ -8,9 +8,7 @@ set -u
 archive=$1
 work=$2
 
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-server=$(dirname "$wine")/wineserver
-[ -x "$server" ] || server=wineserver
+. "$(dirname "$0")/../../cmake/wine-common.sh"
 
 rm -rf "$work"
 mkdir -p "$work/unpacked" "$work/prefix"
@@ -25,7 +23,7 @@ fail() {
 cleanup() {
     "$server" -k >/dev/null 2>&1
     "$server" -w >/dev/null 2>&1
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -36,18 +34,7 @@ folder=$work/unpacked/Sverzo
 [ -e "$folder/Prog_Data.xml" ] && fail "the archive carries a Prog_Data.xml"
 before=$(ls -A "$folder" | sort | tr '\n' ' ')
 
-# An X server on the first free display number.
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=":$display"
-i=0
-until xwininfo -root >/dev/null 2>&1; do
-    i=$((i + 1)); [ $i -gt 100 ] && fail "Xvfb did not start"; sleep 0.1
-done
+start_xvfb || fail "Xvfb did not start"
 
 "$wine" wineboot --init >/dev/null 2>&1
 (cd "$folder" && exec "$wine" ./sverzo.exe >/dev/null 2>&1) &
