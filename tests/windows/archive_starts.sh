@@ -36,7 +36,14 @@ before=$(ls -A "$folder" | sort | tr '\n' ' ')
 
 start_xvfb || fail "Xvfb did not start"
 
-"$wine" wineboot --init >/dev/null 2>&1
+# Setting up a prefix now and then fails when many start at once: try again.
+for attempt in 1 2 3; do
+    "$wine" wineboot --init >/dev/null 2>&1
+    [ -f "$WINEPREFIX/drive_c/windows/system32/kernel32.dll" ] && break
+    "$server" -k >/dev/null 2>&1
+    "$server" -w >/dev/null 2>&1
+    rm -rf "$WINEPREFIX" && mkdir -p "$WINEPREFIX"
+done
 (cd "$folder" && exec "$wine" ./sverzo.exe >/dev/null 2>&1) &
 
 # The main window carries the program's title; wait for it to be mapped.
